@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Constants of the program that several windows and files share.
+namespace ProgramKimligi {
+
+inline const QString UygulamaBasligi = QStringLiteral("MIRALTEK Kelvarin");
+inline const QString ProgramAdi = QStringLiteral("Kelvarin");
+inline const QString SurumMetni = QStringLiteral("s1.02.03");
+// Layout version of the legal constants; a user file stored under another version is rebuilt from the base file.
+inline constexpr int YasalAyarSurumu = 2;
+
+} // namespace ProgramKimligi

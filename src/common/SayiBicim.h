@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Number texts: the amount formats shown to the user, the plain float text of the table files, and the lenient
+// reading of the base legal-constants file.
+namespace SayiBicim {
+
+inline const QString GosterimBicimi = QStringLiteral(",0.00;-,0.00"); // grouping, two decimals, leading minus
+inline const QString DuzenlemeBicimi = QStringLiteral("0.00;-0.00");  // no grouping
+inline constexpr int OndalikBasamak = 2;
+
+// The Turkish locale, built explicitly: the machine's own locale may be C.
+QLocale TurkceYerel();
+
+// Formats like the classic FormatFloat for the format texts the program uses: sections split by ';' (positive
+// and zero; negative, shown with the second section's literal prefix; an optional third for zero; an empty
+// section falls back to the first), ',' in the digits switching on digit grouping, '0' digits, '#' optional
+// digits, '.' the decimal point, other characters literal. The separators come from the locale:
+// 1234.56 with ",0.00;-,0.00" is "1.234,56" in Turkish and "1,234.56" in C. A value that rounds to zero is
+// shown without a minus; an exact tie rounds away from zero. An empty format gives the general format.
+QString BicimliYaz(double deger, const QString& bicim, const QLocale& yerel);
+
+// The general format: up to 15 significant digits, no grouping, the locale's decimal separator, an exponent
+// ("1E15", "1E-5") only where the plain form would need more than 15 digits.
+QString GenelBicim(double deger, const QLocale& yerel = QLocale::c());
+
+// Reads a number written by GenelBicim with the C locale ("." decimal point, optional exponent, blanks around
+// allowed). Returns false for anything else.
+bool GenelBicimOku(const QString& metin, double& deger);
+
+// Lenient reading of the base legal-constants file: every digit stays, ',' becomes the decimal point, every
+// other character is dropped; an empty or unconvertible remainder gives 0. So "1.234,56" is 1234.56,
+// "12.5" is 125, "-3" is 3 and "abc" is 0.
+double MetinSayiyaCevir(const QString& metin);
+
+} // namespace SayiBicim

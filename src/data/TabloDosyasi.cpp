@@ -1,0 +1,127 @@
+#include "data/TabloDosyasi.h"
+
+#include "common/DosyaIslemleri.h"
+#include "common/IniBelge.h"
+#include "common/Kodlama.h"
+#include "common/SayiBicim.h"
+#include "data/BellekTablo.h"
+
+#include <QFileInfo>
+
+namespace TabloDosyasi {
+
+namespace {
+
+QString DegerMetni(const TAlanTanimi& tanim, const TDeger& deger) {
+    if (deger.Bos) {
+        return {};
+    }
+    switch (tanim.Tip) {
+    case TAlanTipi::Boolean:
+        return deger.Sayi != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    case TAlanTipi::Float:
+        return SayiBicim::GenelBicim(deger.Sayi);
+    case TAlanTipi::Integer:
+        return QString::number(qint64(deger.Sayi));
+    case TAlanTipi::String:
+        break;
+    }
+    return deger.Metin;
+}
+
+// A value that does not convert leaves the field empty.
+void DegerAta(TAlan alan, const QString& metin) {
+    try {
+        if (alan.DataType() == TAlanTipi::Boolean) {
+            alan.SetAsBoolean(metin == u"1");
+        } else {
+            alan.SetAsString(metin);
+        }
+    } catch (const EVeriHatasi&) {
+        alan.Clear();
+    }
+}
+
+// Keeps the table's bound controls quiet while it is filled or walked, also when a step fails.
+class TKontrollerKapali {
+public:
+    explicit TKontrollerKapali(TBellekTablo& tablo) : FTablo(tablo) { FTablo.DisableControls(); }
+    ~TKontrollerKapali() { FTablo.EnableControls(); }
+
+private:
+    TBellekTablo& FTablo;
+};
+
+} // namespace
+
+TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
+    const TIniBelge belge = TIniBelge::Ayristir(metin);
+    TKontrollerKapali kapali(tablo);
+    TSonuc sonuc;
+    for (const TIniBelge::TBolum& bolum : belge.Bolumler()) {
+        tablo.Append();
+        for (const TIniBelge::TAnahtar& anahtar : bolum.Anahtarlar) {
+            if (anahtar.Deger.isEmpty()) {
+                continue;
+            }
+            const TAlan alan = tablo.FindField(anahtar.Ad);
+            if (alan.Gecerli() && !alan.Tanim().Calculated) {
+                DegerAta(alan, anahtar.Deger);
+            }
+        }
+        try {
+            tablo.Post();
+        } catch (const EVeriHatasi& hata) {
+            tablo.Cancel();
+            sonuc = TSonuc::Hatali(hata.Mesaj());
+            break;
+        }
+    }
+    tablo.First();
+    return sonuc;
+}
+
+TSonuc Yukle(TBellekTablo& tablo, const QString& yol) {
+    tablo.Open();
+    tablo.EmptyTable();
+    if (!QFileInfo::exists(yol)) {
+        return TSonuc::Tamam();
+    }
+    QByteArray bayt;
+    if (TSonuc okuma = DosyaIslemleri::DosyaOku(yol, bayt); !okuma) {
+        return okuma;
+    }
+    return MetindenYukle(tablo, Kodlama::MetinCoz(bayt));
+}
+
+QString Metin(TBellekTablo& tablo) {
+    const int gecerli = tablo.RecNo();
+    tablo.First();
+    TIniBelge belge;
+    {
+        TKontrollerKapali kapali(tablo);
+        for (int k = 0; k < tablo.RecordCount(); ++k) {
+            TIniBelge::TBolum& bolum = belge.BolumEkle(QStringLiteral("RecNo%1").arg(k + 1));
+            for (int a = 0; a < tablo.FieldCount(); ++a) {
+                const TAlanTanimi& tanim = tablo.AlanTanimi(a);
+                bolum.Anahtarlar.append({tanim.Ad, DegerMetni(tanim, tablo.Deger(k, a))});
+            }
+        }
+        tablo.RecNoAyarla(gecerli);
+    }
+    return belge.Metin();
+}
+
+TSonuc Kaydet(TBellekTablo& tablo, const QString& yol) {
+    if (!tablo.Active()) {
+        return TSonuc::Hatali(QStringLiteral("%1 kaydedilemedi: tablo açık değil.").arg(QFileInfo(yol).fileName()));
+    }
+    try {
+        return DosyaIslemleri::DosyaYaz(yol, Kodlama::Win1254Kodla(Metin(tablo)));
+    } catch (const EVeriHatasi& hata) {
+        // A pending edit that cannot be posted: the file is left as it was.
+        return TSonuc::Hatali(hata.Mesaj());
+    }
+}
+
+} // namespace TabloDosyasi

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/Sonuc.h"
+
+#include <QString>
+#include <QStringList>
+
+class TBellekTablo;
+class TBordroTablolari;
+class TNvStorage;
+
+// The files of the data folder behind the legal constants and the insurance groups, and the start and exit
+// procedures that read and write them. The window and the command-line calculator share these; the
+// calculator runs them read-only, so it never writes a file.
+namespace VeriDosyalari {
+
+inline const QString YasalSabitDosyasi = QStringLiteral("YasalSabit.Ini");
+inline const QString YasalSabitKullaniciDosyasi = QStringLiteral("YasalSabit_USER.Ini");
+inline const QString SigortaGrupDosyasi = QStringLiteral("SigortaGrup.Ini");
+inline const QString SigortaGrupKullaniciDosyasi = QStringLiteral("SigortaGrup_USER.Ini");
+inline const QString AyarDosyasi = QStringLiteral("Settings.Ini");
+inline const QString YasalAyarSurumuAdi = QStringLiteral("YASALAY_VERS");
+
+// The lines of the base legal-constants file (byte-order mark honoured, else Windows-1254); empty when the
+// file is missing or unreadable.
+QStringList TemelDosyaSatirlari(const QString& yol);
+
+// The text after the first '=' of the first line whose part before it equals the name, case ignored.
+QString TemelDeger(const QStringList& satirlar, const QString& ad);
+
+// Writes the period record c (1 or 7) of the legal constants from the base file's lines: an existing record is
+// updated, a missing one appended. AYKODU stays c whatever the file says.
+void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& satirlar);
+
+// Builds period records from data folder + "YasalSabit.Ini": -1 both, 1 the first, 7 the second (and the
+// second too while fewer than two records exist). Then stores the layout version in the settings store and
+// writes it, unless saltOkunur.
+TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
+                       bool saltOkunur = false);
+
+struct TYuklemeSecenekleri {
+    int SeciliDonem = 1;    // AYKODU of the period tab shown
+    bool SaltOkunur = false; // read only: no file is written, copied or deleted
+};
+
+// Start: the legal constants from the user file (or the base file), the layout-version rule, the shown period
+// made current, the insurance groups from their user file (made from the base file when missing).
+TSonuc Yukle(TBordroTablolari& tablolar, const QString& veriDizini, TNvStorage& ayarlar,
+             const TYuklemeSecenekleri& secenekler = {});
+
+// Exit: both user table files replaced. Each failure is reported; the second file is written even when the
+// first fails.
+TSonuc Kaydet(TBordroTablolari& tablolar, const QString& veriDizini);
+
+} // namespace VeriDosyalari
