@@ -10,12 +10,20 @@
 namespace {
 
 // The classic Min and Max: the first argument wins only when it is strictly smaller (larger).
-double Kucuk(double a, double b) { return a < b ? a : b; }
-double Buyuk(double a, double b) { return a > b ? a : b; }
+double Kucuk(double a, double b) {
+    return a < b ? a : b;
+}
+double Buyuk(double a, double b) {
+    return a > b ? a : b;
+}
 
-bool Evet(const TAlan& bayrak) { return bayrak.AsString() == u"1"; }
+bool Evet(const TAlan& bayrak) {
+    return bayrak.AsString() == u"1";
+}
 
-bool Aralikta(double deger, double alt, double ust) { return deger >= alt && deger <= ust; }
+bool Aralikta(double deger, double alt, double ust) {
+    return deger >= alt && deger <= ust;
+}
 
 const std::array<const char*, 12> AyAdlari = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
@@ -42,9 +50,8 @@ struct EAyAramaSiniri {
 TBordroMotoru::TBordroMotoru(TBordroTablolari& tablolar) : T(tablolar) {}
 
 double TBordroMotoru::GelirVergisiHesapla(double matrah, double kumulatif) const {
-    const std::array<const TAlan*, 7> sinirlar = {&T.YsAyar_TMTS_TUTAR1, &T.YsAyar_TMTS_TUTAR2,
-                                                  &T.YsAyar_TMTS_TUTAR3, &T.YsAyar_TMTS_TUTAR4,
-                                                  &T.YsAyar_TMTS_TUTAR5, &T.YsAyar_TMTS_TUTAR6,
+    const std::array<const TAlan*, 7> sinirlar = {&T.YsAyar_TMTS_TUTAR1, &T.YsAyar_TMTS_TUTAR2, &T.YsAyar_TMTS_TUTAR3,
+                                                  &T.YsAyar_TMTS_TUTAR4, &T.YsAyar_TMTS_TUTAR5, &T.YsAyar_TMTS_TUTAR6,
                                                   &T.YsAyar_TMTS_TUTAR7};
     const std::array<const TAlan*, 7> oranlar = {&T.YsAyar_TMTS_ORAN1, &T.YsAyar_TMTS_ORAN2, &T.YsAyar_TMTS_ORAN3,
                                                  &T.YsAyar_TMTS_ORAN4, &T.YsAyar_TMTS_ORAN5, &T.YsAyar_TMTS_ORAN6,
@@ -154,8 +161,7 @@ bool TBordroMotoru::HizliAramaUygun(bool cirak) const {
            (cirak || taban <= tavan);
 }
 
-template <class TTahmin>
-double TBordroMotoru::Ara(double hedef, TTahmin&& tahmin, bool hizli) {
+template <class TTahmin> double TBordroMotoru::Ara(double hedef, TTahmin&& tahmin, bool hizli) {
     const TAramaSonucu sonuc = BrutArama::Ara(hedef, tahmin, hizli, AramaSiniri);
     SonDeneme = sonuc.Deneme;
     if (sonuc.SinirAsildi) {
@@ -171,7 +177,8 @@ double TBordroMotoru::NettenBrute(double hedef, int gun, double indirim, double 
     }
     const TMaasParametreleri p{gun, indirim, kumulatif};
     const bool hizli = gun > 0 && HizliAramaUygun(CirakGrubu(T.Pers_TPERSONEL_GRUBU.AsString()));
-    return Ara(hedef, [&](double brut) { return BruttenNete(brut, p); }, hizli);
+    return Ara(
+        hedef, [&](double brut) { return BruttenNete(brut, p); }, hizli);
 }
 
 double TBordroMotoru::EkOdemeNettenBrute(double hedef, int gun, bool prim, bool issizlik, bool vergi, bool damga,
@@ -183,7 +190,8 @@ double TBordroMotoru::EkOdemeNettenBrute(double hedef, int gun, bool prim, bool 
     const TEkOdemeParametreleri p{gun, prim, issizlik, vergi, damga, oncekiMatrah, kumulatif};
     // The extra payment has no floor, so the floor's place does not matter to the guarantee.
     const bool hizli = HizliAramaUygun(true);
-    return Ara(hedef, [&](double brut) { return EkOdemeBruttenNete(brut, p); }, hizli);
+    return Ara(
+        hedef, [&](double brut) { return EkOdemeBruttenNete(brut, p); }, hizli);
 }
 
 double TBordroMotoru::AgiHesapla() const {
@@ -318,8 +326,8 @@ void TBordroMotoru::AyHesapla(int ay) {
         T.Bordro_TAYLIKBRUT_UCRETI.SetAsFloat(maas);
     } else {
         try {
-            T.Bordro_TAYLIKBRUT_UCRETI.SetAsFloat(NettenBrute(maas, 30, T.Bordro_TSAKATLIK_INDIRIMI.AsFloat(),
-                                                              T.Pers_TBIRIKMIS_GV_SON.AsFloat()));
+            T.Bordro_TAYLIKBRUT_UCRETI.SetAsFloat(
+                NettenBrute(maas, 30, T.Bordro_TSAKATLIK_INDIRIMI.AsFloat(), T.Pers_TBIRIKMIS_GV_SON.AsFloat()));
         } catch (const EAramaSiniri& e) {
             throw EAyAramaSiniri{ay, "maaşı", e.Hedef};
         }
@@ -336,10 +344,9 @@ void TBordroMotoru::AyHesapla(int ay) {
         if (tutar > 0) {
             if (tip == 2) {
                 try {
-                    satir.SetAsFloat(EkOdemeNettenBrute(tutar, 30, IsciPrimOrani() > 0,
-                                                        T.SigGrup_TISCI_ISSIZLIK_ORANI.AsFloat() > 0,
-                                                        Evet(T.SigGrup_TKES_GLVR), Evet(T.SigGrup_TKES_DM),
-                                                        AyPrimMatrahi, kumulatif + AyVergiMatrahi));
+                    satir.SetAsFloat(EkOdemeNettenBrute(
+                        tutar, 30, IsciPrimOrani() > 0, T.SigGrup_TISCI_ISSIZLIK_ORANI.AsFloat() > 0,
+                        Evet(T.SigGrup_TKES_GLVR), Evet(T.SigGrup_TKES_DM), AyPrimMatrahi, kumulatif + AyVergiMatrahi));
                 } catch (const EAramaSiniri& e) {
                     throw EAyAramaSiniri{ay, ad, e.Hedef};
                 }
@@ -358,10 +365,9 @@ void TBordroMotoru::AyHesapla(int ay) {
     if (harcirah > 0) {
         if (tip == 2) {
             try {
-                T.Bordro_THARCIRAH_TUTARI.SetAsFloat(EkOdemeNettenBrute(harcirah, 30, false, false, false,
-                                                                        Evet(T.SigGrup_TKES_DM), AyPrimMatrahi,
-                                                                        T.Pers_TBIRIKMIS_GV_SON.AsFloat() +
-                                                                            AyVergiMatrahi));
+                T.Bordro_THARCIRAH_TUTARI.SetAsFloat(
+                    EkOdemeNettenBrute(harcirah, 30, false, false, false, Evet(T.SigGrup_TKES_DM), AyPrimMatrahi,
+                                       T.Pers_TBIRIKMIS_GV_SON.AsFloat() + AyVergiMatrahi));
             } catch (const EAramaSiniri& e) {
                 throw EAyAramaSiniri{ay, "harcırahı", e.Hedef};
             }
@@ -391,8 +397,8 @@ void TBordroMotoru::AyHesapla(int ay) {
 
 TSonuc TBordroMotoru::YillikHesapla() {
     // What a failed run puts back.
-    const std::array<TAlan, 6> sonuclar = {T.Pers_TBIRIKMIS_GV_2,  T.Pers_TBIRIKMIS_OZEL_SIG, T.Pers_TBIRIKMIS_BES,
-                                           T.Pers_THES_BRUTMAAS,   T.Pers_THES_NETMAASI,      T.Pers_THES_ISV_MALIYETI};
+    const std::array<TAlan, 6> sonuclar = {T.Pers_TBIRIKMIS_GV_2, T.Pers_TBIRIKMIS_OZEL_SIG, T.Pers_TBIRIKMIS_BES,
+                                           T.Pers_THES_BRUTMAAS,  T.Pers_THES_NETMAASI,      T.Pers_THES_ISV_MALIYETI};
     std::array<QVariant, 6> eskiSonuclar;
     for (size_t i = 0; i < sonuclar.size(); ++i) {
         eskiSonuclar[i] = sonuclar[i].Value();

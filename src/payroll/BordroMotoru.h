@@ -70,8 +70,7 @@ public:
 
 private:
     bool HizliAramaUygun(bool cirak) const;
-    template <class TTahmin>
-    double Ara(double hedef, TTahmin&& tahmin, bool hizli);
+    template <class TTahmin> double Ara(double hedef, TTahmin&& tahmin, bool hizli);
     void AyHesapla(int ay);
 
     TBordroTablolari& T;

@@ -26,28 +26,40 @@ struct TAramaSonucu {
 namespace BrutArama {
 
 inline double Adim(double fark) {
-    if (fark > 50) return 50;
-    if (fark > 40) return 40;
-    if (fark > 30) return 30;
-    if (fark > 20) return 20;
-    if (fark > 10) return 10;
-    if (fark > 5) return 5;
-    if (fark > 4) return 4;
-    if (fark > 3) return 3;
-    if (fark > 2) return 2;
-    if (fark > 1) return 1;
-    if (fark > 0.5) return 0.5;
+    if (fark > 50)
+        return 50;
+    if (fark > 40)
+        return 40;
+    if (fark > 30)
+        return 30;
+    if (fark > 20)
+        return 20;
+    if (fark > 10)
+        return 10;
+    if (fark > 5)
+        return 5;
+    if (fark > 4)
+        return 4;
+    if (fark > 3)
+        return 3;
+    if (fark > 2)
+        return 2;
+    if (fark > 1)
+        return 1;
+    if (fark > 0.5)
+        return 0.5;
     return 0.01;
 }
 
 // Slack of the guarantee: 0.01 for the rounding of the tax, 0.02 for the premiums at the floor and the ceiling,
 // and a wide allowance for the rounding errors of the double arithmetic.
-inline double Pay(double hedef, double toplam) { return 0.1 + 1e-9 * (std::fabs(hedef) + std::fabs(toplam)); }
+inline double Pay(double hedef, double toplam) {
+    return 0.1 + 1e-9 * (std::fabs(hedef) + std::fabs(toplam));
+}
 
 // tahmin(gross) is the estimated net; hizli may be true only when the estimate satisfies the guarantee above.
 // A search that would need more than sinir trials stops with SinirAsildi.
-template <class TTahmin>
-TAramaSonucu Ara(double hedef, TTahmin&& tahmin, bool hizli, std::int64_t sinir) {
+template <class TTahmin> TAramaSonucu Ara(double hedef, TTahmin&& tahmin, bool hizli, std::int64_t sinir) {
     TAramaSonucu sonuc;
     if (hedef == 0) {
         return sonuc;

@@ -13,4 +13,6 @@ inline constexpr qint16 OndalikHane = 2;
 double Yuvarla(double deger, int basamak, int mod);
 
 // Yuvarla(deger, OndalikHane, 0), the form the engine uses everywhere.
-inline double Yuvarla(double deger) { return Yuvarla(deger, OndalikHane, 0); }
+inline double Yuvarla(double deger) {
+    return Yuvarla(deger, OndalikHane, 0);
+}

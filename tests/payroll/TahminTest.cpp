@@ -1,0 +1,79 @@
+#include "MotorFixture.h"
+
+namespace {
+
+using TahminTest = MotorFixture;
+
+TEST_F(TahminTest, IncomeTaxFollowsTheBracketsAndTheCumulativeBase) {
+    struct Durum {
+        const char* Ad;
+        double Matrah;
+        double Kumulatif;
+        double Vergi;
+    };
+    const Durum durumlar[] = {
+        {"two brackets from zero", 12000, 0, 1900},
+        {"crossing the first border", 2000, 9000, 350},
+        {"three brackets from a used first", 30000, 9000, 6930},
+        {"inside the third bracket", 5000, 30000, 1350},
+        {"zero base", 0, 0, 0},
+        {"negative base", -5, 0, 0},
+        {"cumulative at the top limit", 5000, 1000000000, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        EXPECT_DOUBLE_EQ(Motor.GelirVergisiHesapla(d.Matrah, d.Kumulatif), d.Vergi);
+    }
+}
+
+TEST_F(TahminTest, TheFirstBracketWithoutANextLimitIsTheOpenTop) {
+    T.YsAyar_T.Edit();
+    T.YsAyar_TMTS_TUTAR3.Clear();
+    T.YsAyar_T.Post();
+    EXPECT_DOUBLE_EQ(Motor.GelirVergisiHesapla(40000, 0), 7500);
+}
+
+TEST_F(TahminTest, SalaryEstimateAppliesTheDailyFloorAndCeiling) {
+    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
+    EXPECT_DOUBLE_EQ(Motor.BruttenNete(1500, p), 1073.85);
+    EXPECT_DOUBLE_EQ(Motor.BruttenNete(900, p), 631.56);
+    EXPECT_DOUBLE_EQ(Motor.BruttenNete(7000, p), 5075.05);
+    EXPECT_EQ(Motor.BruttenNete(1500, {0, 0, 0}), 0);
+}
+
+TEST_F(TahminTest, ApprenticeGroupsHaveNeitherFloorNorCeilingAndTheNameMustMatchExactly) {
+    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
+    const struct {
+        const char* Grup;
+        double Net;
+    } durumlar[] = {{"ÇIRAK", 644.31}, {"16 YŞ.KÇ.İŞÇİ", 644.31}, {"16 YŞ.KÇ.ÇRK.", 644.31},
+                    {"Çırak", 631.56}, {"ÇIRAK ", 631.56},        {"NORMAL", 631.56}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Grup);
+        T.Pers_T.Edit();
+        T.Pers_TPERSONEL_GRUBU.SetAsString(QString::fromUtf8(d.Grup));
+        T.Pers_T.Post();
+        EXPECT_DOUBLE_EQ(Motor.BruttenNete(900, p), d.Net);
+    }
+}
+
+TEST_F(TahminTest, FlagsOtherThanOneDropTaxAndStampDuty) {
+    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
+    GrupAyarla(T.SigGrup_TKES_GLVR, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(Motor.BruttenNete(1500, p), 1500 - 210 - 15 - 9.90);
+    GrupAyarla(T.SigGrup_TKES_DM, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(Motor.BruttenNete(1500, p), 1500 - 210 - 15);
+}
+
+TEST_F(TahminTest, ExtraPaymentBearsPremiumsOnlyUpToTheRoundedDailyCeiling) {
+    TBordroMotoru::TEkOdemeParametreleri p{30, true, true, true, true, 6000, 20000};
+    EXPECT_DOUBLE_EQ(Motor.EkOdemeBruttenNete(1000, p), 733.39);
+
+    const TBordroMotoru::TEkOdemeParametreleri harcirah{30, false, false, false, true, 6000, 20000};
+    EXPECT_DOUBLE_EQ(Motor.EkOdemeBruttenNete(200, harcirah), 198.68);
+
+    p.OncekiMatrah = 6600; // above the ceiling amount: no premiums at all
+    EXPECT_DOUBLE_EQ(Motor.EkOdemeBruttenNete(1000, p), 1000 - 200 - 6.60);
+}
+
+} // namespace

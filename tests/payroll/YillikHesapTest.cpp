@@ -1,0 +1,211 @@
+#include "MotorFixture.h"
+
+#include "data/NvStorage.h"
+#include "data/VeriDosyalari.h"
+
+namespace {
+
+class YillikHesapTest : public MotorFixture {
+protected:
+    YillikHesapTest() { Personel({{T.Pers_TMAAS_1, 2000}, {T.Pers_TMAAS_2, 2000}}); }
+
+    void Hesapla() {
+        const TSonuc sonuc = Motor.YillikHesapla();
+        ASSERT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
+        ASSERT_EQ(T.Bordro_T.RecordCount(), 13);
+    }
+};
+
+TEST_F(YillikHesapTest, TheYearCarriesTheCumulativeTaxBaseAcrossTheBrackets) {
+    Hesapla();
+    for (int ay = 1; ay <= 12; ++ay) {
+        SCOPED_TRACE(ay);
+        EXPECT_EQ(T.Bordro_T.Deger(ay - 1, T.Bordro_TAY_KODU.Index()).Sayi, ay);
+        const double vergi = ay <= 5 ? 255 : ay == 6 ? 265 : 340;
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TGV_KESINTISI), vergi);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TGV_KESINTISI_2), vergi - 75);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TNET_ODENEN), 2000 - 300 - (vergi - 75) - 13.2);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TISVERENE_MALIYET), 2450);
+    }
+}
+
+TEST_F(YillikHesapTest, TheTotalsRowSumsEveryAmountAndHasNoMonth) {
+    Hesapla();
+    EXPECT_TRUE(T.Bordro_T.Deger(12, T.Bordro_TAY_KODU.Index()).Bos);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TBRUT_UCRET), 24000);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TGV_MATRAHI), 20400);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TGV_KESINTISI), 3580);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TAGI_TUTARI), 900);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TGV_KESINTISI_2), 2680);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TNET_ODENEN), 17561.6);
+    EXPECT_DOUBLE_EQ(Toplam(T.Bordro_TISVERENE_MALIYET), 29400);
+    // No disability: the months leave the field empty and the total is 0.
+    EXPECT_TRUE(T.Bordro_T.Deger(0, T.Bordro_TSAKATLIK_INDIRIMI.Index()).Bos);
+    EXPECT_EQ(Toplam(T.Bordro_TSAKATLIK_INDIRIMI), 0);
+    EXPECT_EQ(T.Bordro_T.RecNo(), 1);
+}
+
+TEST_F(YillikHesapTest, JanuaryGoesToTheSummaryAndTheAccumulatorsHoldTheYear) {
+    Hesapla();
+    EXPECT_DOUBLE_EQ(T.Pers_THES_BRUTMAAS.AsFloat(), 2000);
+    EXPECT_DOUBLE_EQ(T.Pers_THES_NETMAASI.AsFloat(), 1506.8);
+    EXPECT_DOUBLE_EQ(T.Pers_THES_ISV_MALIYETI.AsFloat(), 2450);
+    EXPECT_DOUBLE_EQ(T.Pers_TBIRIKMIS_GV_2.AsFloat(), 20400);
+    EXPECT_DOUBLE_EQ(T.Pers_TBIRIKMIS_GV_SON.AsFloat(), 20400);
+    EXPECT_EQ(T.YsAyar_TAYKODU.AsInteger(), 7);
+}
+
+TEST_F(YillikHesapTest, AnAccumulatedBaseMovesTheBracketChangeIntoJanuary) {
+    Personel({{T.Pers_TBIRIKMIS_GV, 9000}});
+    Hesapla();
+    EXPECT_DOUBLE_EQ(Ay(1, T.Bordro_TGV_KESINTISI), 290);
+}
+
+TEST_F(YillikHesapTest, EachPeriodUsesItsOwnWageAndConstants) {
+    Personel({{T.Pers_TMAAS_2, 0}});
+    T.YsAyar_T.Last();
+    T.YsAyar_T.Edit();
+    T.YsAyar_TDMVR_ORANI.SetAsFloat(0);
+    T.YsAyar_T.Post();
+    T.YsAyar_T.First();
+    Hesapla();
+    EXPECT_DOUBLE_EQ(Ay(6, T.Bordro_TDMVR_KESINTISI), 13.2);
+    for (int ay = 7; ay <= 12; ++ay) {
+        SCOPED_TRACE(ay);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TSSK_PRIM_MATRAHI), 1000);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TKESINTILER_TOPLAMI), 150);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TNET_ODENEN), -150);
+    }
+}
+
+TEST_F(YillikHesapTest, NetModeFindsTheSalaryAndAddsTheAllowanceOnTop) {
+    Personel({{T.Pers_THESAPLAMA_TIPI, 2}, {T.Pers_TMAAS_1, 1500}, {T.Pers_TMAAS_2, 1500}});
+    Hesapla();
+    const double brut = Ay(1, T.Bordro_TAYLIKBRUT_UCRETI);
+    EXPECT_EQ(brut, Motor.NettenBrute(1500, 30, 0, 0));
+    const double tahmin = Motor.BruttenNete(brut, {30, 0, 0});
+    EXPECT_GE(tahmin, 1500);
+    EXPECT_DOUBLE_EQ(Ay(1, T.Bordro_TNET_ODENEN), tahmin + 75);
+}
+
+TEST_F(YillikHesapTest, NetModeSearchesTheExtrasOnTopOfTheMonth) {
+    Personel({{T.Pers_THESAPLAMA_TIPI, 2},
+              {T.Pers_TMAAS_1, 1500},
+              {T.Pers_TMAAS_2, 1500},
+              {T.Pers_TPRIM_TUTARI, 300},
+              {T.Pers_TIKRAMIYE_TUTARI, 200},
+              {T.Pers_THARCIRAH_TUTARI, 100}});
+    Hesapla();
+    // Each extra is grossed up so that its own estimated net reaches what was asked.
+    EXPECT_GT(Ay(1, T.Bordro_TPRIM_TUTARI), 300);
+    EXPECT_GT(Ay(1, T.Bordro_TIKRAMIYE_TUTARI), 200);
+    EXPECT_GT(Ay(1, T.Bordro_THARCIRAH_TUTARI), 100);
+    EXPECT_LT(Ay(1, T.Bordro_THARCIRAH_TUTARI), 101);
+    EXPECT_NEAR(Ay(1, T.Bordro_TNET_ODENEN), 1500 + 300 + 200 + 100 + 75, 0.2);
+}
+
+TEST_F(YillikHesapTest, GrossModeTakesExtrasAsTheyAreAndZeroesMissingOnes) {
+    Personel({{T.Pers_TPRIM_TUTARI, 300}, {T.Pers_THARCIRAH_TUTARI, -5}});
+    Hesapla();
+    EXPECT_EQ(Ay(1, T.Bordro_TPRIM_TUTARI), 300);
+    EXPECT_EQ(Ay(1, T.Bordro_TIKRAMIYE_TUTARI), 0);
+    EXPECT_FALSE(T.Bordro_T.Deger(0, T.Bordro_TIKRAMIYE_TUTARI.Index()).Bos);
+    EXPECT_EQ(Ay(1, T.Bordro_THARCIRAH_TUTARI), 0);
+}
+
+TEST_F(YillikHesapTest, DisabilityDeductsItsDegreeEveryMonth) {
+    Personel({{T.Pers_TSAKATLIK_DERECESI, 3}});
+    Hesapla();
+    EXPECT_DOUBLE_EQ(Ay(1, T.Bordro_TSAKATLIK_INDIRIMI), 500);
+    EXPECT_DOUBLE_EQ(Ay(1, T.Bordro_TGV_MATRAHI), 1200);
+    Personel({{T.Pers_TSAKATLIK_DERECESI, 9}});
+    Hesapla();
+    EXPECT_EQ(Ay(1, T.Bordro_TSAKATLIK_INDIRIMI), 0);
+    EXPECT_FALSE(T.Bordro_T.Deger(0, T.Bordro_TSAKATLIK_INDIRIMI.Index()).Bos);
+}
+
+TEST_F(YillikHesapTest, InsuranceAfterTheJointYearlyAmountTakesPensionBack) {
+    Personel({{T.Pers_TMAAS_1, 20000},
+              {T.Pers_TMAAS_2, 20000},
+              {T.Pers_THAYAT_SIGORTASI, 1000},
+              {T.Pers_TBIREYSEL_EMEKLILIK, 1000}});
+    Hesapla();
+    for (int ay = 1; ay <= 12; ++ay) {
+        SCOPED_TRACE(ay);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TOZEL_SIGORTA), 1000);
+        EXPECT_DOUBLE_EQ(Ay(ay, T.Bordro_TBIREYSEL_EMEKLILIK), ay <= 6 ? 1000 : -1000);
+    }
+    EXPECT_DOUBLE_EQ(T.Pers_TBIRIKMIS_OZEL_SIG.AsFloat(), 12000);
+    EXPECT_DOUBLE_EQ(T.Pers_TBIRIKMIS_BES.AsFloat(), 0);
+}
+
+TEST_F(YillikHesapTest, AnUnknownGroupComputesWithTheCurrentGroup) {
+    GrupEkle(QStringLiteral("EMEKLİ"), 0, 0, 0, 0, 0, 0);
+    T.SigGrup_T.First();
+    T.Pers_T.Edit();
+    T.Pers_TPERSONEL_GRUBU.SetAsString(QStringLiteral("YOK BÖYLE"));
+    T.Pers_T.Post();
+    Hesapla();
+    EXPECT_DOUBLE_EQ(Ay(1, T.Bordro_TSSK_PRIMI), 280);
+    EXPECT_EQ(T.SigGrup_TADI.AsString(), QStringLiteral("NORMAL"));
+}
+
+TEST_F(YillikHesapTest, ASearchThatReachesItsBoundEndsTheRunAndLeavesTheTablesAsTheyWere) {
+    Hesapla();
+    const TBellekTablo::TKayitlar onceki = T.Bordro_T.KayitlariAl();
+    const double oncekiNet = T.Pers_THES_NETMAASI.AsFloat();
+    const double oncekiMatrah = T.Pers_TBIRIKMIS_GV_2.AsFloat();
+
+    // From July on the tax takes everything above the first border, so no gross reaches the net asked.
+    T.YsAyar_T.Last();
+    T.YsAyar_T.Edit();
+    T.YsAyar_TMTS_ORAN1.SetAsFloat(100);
+    T.YsAyar_TMTS_ORAN2.SetAsFloat(100);
+    T.YsAyar_TMTS_ORAN3.SetAsFloat(100);
+    T.YsAyar_TMTS_ORAN4.SetAsFloat(100);
+    T.YsAyar_T.Post();
+    Personel({{T.Pers_THESAPLAMA_TIPI, 2}, {T.Pers_TMAAS_1, 5000}, {T.Pers_TMAAS_2, 5000}});
+    Motor.AramaSiniri = 100'000;
+
+    const TSonuc sonuc = Motor.YillikHesapla();
+    EXPECT_FALSE(sonuc.Basarili);
+    EXPECT_EQ(sonuc.Hata, QStringLiteral("Temmuz ayının maaşı için 5.000,00 TL net tutarı veren brüt tutar 100.000 "
+                                         "denemede bulunamadı. Yasal sabitlerdeki ve sigorta grubundaki oranları "
+                                         "kontrol ediniz."));
+    EXPECT_EQ(T.Bordro_T.KayitlariAl(), onceki);
+    EXPECT_EQ(T.Bordro_T.State(), TTabloDurumu::Browse);
+    EXPECT_FALSE(T.Bordro_T.ControlsDisabled());
+    EXPECT_EQ(T.Pers_THES_NETMAASI.AsFloat(), oncekiNet);
+    EXPECT_EQ(T.Pers_TBIRIKMIS_GV_2.AsFloat(), oncekiMatrah);
+}
+
+// The figures published for 2021, on the data the program ships.
+TEST(YillikHesapDagitim, ShippedConstantsGiveThePublishedFiguresOf2021) {
+    TBordroTablolari t;
+    TNvStorage ayarlar;
+    ayarlar.SetFileName(QStringLiteral(KELVARIN_DIST_DATA "/Settings.Ini"));
+    ASSERT_TRUE(VeriDosyalari::Yukle(t, QStringLiteral(KELVARIN_DIST_DATA "/"), ayarlar, {1, true}).Basarili);
+    TBordroMotoru motor(t);
+    t.Pers_T.Open();
+    t.Bordro_T.Open();
+
+    const struct {
+        double Brut;
+        double Net;
+        double Maliyet;
+    } durumlar[] = {{3577.50, 2825.90, 4382.44}, {10000, 7417.41, 12250}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Brut);
+        t.YsAyar_T.Locate(QStringLiteral("AYKODU"), 1);
+        t.Pers_T.EmptyTable();
+        t.Pers_T.Append();
+        t.Pers_TMAAS_1.SetAsFloat(d.Brut);
+        t.Pers_TMAAS_2.SetAsFloat(d.Brut);
+        ASSERT_TRUE(motor.YillikHesapla().Basarili);
+        EXPECT_DOUBLE_EQ(t.Pers_THES_NETMAASI.AsFloat(), d.Net);
+        EXPECT_DOUBLE_EQ(t.Pers_THES_ISV_MALIYETI.AsFloat(), d.Maliyet);
+        EXPECT_EQ(t.Pers_TPERSONEL_GRUBU.AsString(), QStringLiteral("NORMAL"));
+    }
+}
+
+} // namespace
