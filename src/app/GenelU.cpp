@@ -1,0 +1,113 @@
+#include "app/GenelU.h"
+
+#include "app/BalonIpucu.h"
+#include "common/ProgramKimligi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+
+#include <deque>
+
+namespace {
+
+std::deque<int>& Cevaplar() {
+    static std::deque<int> cevaplar;
+    return cevaplar;
+}
+
+Diyalog::TGosterilen& Son() {
+    static Diyalog::TGosterilen son;
+    return son;
+}
+
+std::function<bool(const QUrl&)>& Acici() {
+    static std::function<bool(const QUrl&)> acici;
+    return acici;
+}
+
+bool CevapVar(int& cevap) {
+    if (Cevaplar().empty()) {
+        return false;
+    }
+    cevap = Cevaplar().front();
+    Cevaplar().pop_front();
+    return true;
+}
+
+QWidget* EtkinPencere() {
+    QWidget* pencere = QApplication::activeModalWidget();
+    return pencere ? pencere : QApplication::activeWindow();
+}
+
+} // namespace
+
+QMessageBox::StandardButton MesajKutusu(QWidget* ebeveyn, const QString& baslik, const QString& metin,
+                                        QMessageBox::Icon simge, QMessageBox::StandardButtons dugmeler,
+                                        QMessageBox::StandardButton varsayilan) {
+    Son() = {baslik, metin, false};
+    int cevap = 0;
+    if (CevapVar(cevap)) {
+        return QMessageBox::StandardButton(cevap);
+    }
+    QMessageBox kutu(simge, baslik, metin, dugmeler, ebeveyn ? ebeveyn : EtkinPencere());
+    // The buttons speak Turkish whatever the desktop's language is.
+    const std::pair<QMessageBox::StandardButton, const char*> adlar[] = {{QMessageBox::Yes, "Evet"},
+                                                                         {QMessageBox::No, "Hayır"},
+                                                                         {QMessageBox::Ok, "Tamam"},
+                                                                         {QMessageBox::Cancel, "İptal"}};
+    for (const auto& [dugme, ad] : adlar) {
+        if (QAbstractButton* b = kutu.button(dugme)) {
+            b->setText(QString::fromUtf8(ad));
+        }
+    }
+    if (varsayilan != QMessageBox::NoButton) {
+        kutu.setDefaultButton(varsayilan);
+    }
+    return QMessageBox::StandardButton(kutu.exec());
+}
+
+int SoruKutusu(const QString& metin, int bayrak1, int bayrak2) {
+    const int bayraklar = bayrak1 + bayrak2;
+    const QMessageBox::Icon simge = (bayraklar & MB_ICONQUESTION) ? QMessageBox::Question : QMessageBox::NoIcon;
+    const QMessageBox::StandardButton varsayilan = (bayraklar & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes;
+    Son() = {ProgramKimligi::UygulamaBasligi + QStringLiteral(" Soru"), metin, false};
+    int cevap = 0;
+    if (CevapVar(cevap)) {
+        return cevap == IDNO || cevap == QMessageBox::No ? IDNO : IDYES;
+    }
+    const QMessageBox::StandardButton dugme = MesajKutusu(nullptr, Son().Baslik, metin, simge,
+                                                          QMessageBox::Yes | QMessageBox::No, varsayilan);
+    return dugme == QMessageBox::No ? IDNO : IDYES;
+}
+
+void BilgiVer(const QString& metin, int tur, QWidget* kontrol) {
+    if (tur == 1 || kontrol == nullptr) {
+        MesajKutusu(nullptr, ProgramKimligi::UygulamaBasligi + QStringLiteral(" - Bilgi"), metin,
+                    QMessageBox::Information, QMessageBox::Ok);
+        return;
+    }
+    Son() = {QStringLiteral("Bilgi"), metin, true};
+    TBalonIpucu* balon = TBalonIpucu::Varsayilan();
+    if (balon == nullptr) {
+        balon = new TBalonIpucu(kontrol->window());
+    }
+    balon->Goster(kontrol, QStringLiteral("Bilgi"), metin, 5000);
+}
+
+bool AdresAc(const QUrl& adres) {
+    if (Acici()) {
+        return Acici()(adres);
+    }
+    return QDesktopServices::openUrl(adres);
+}
+
+namespace Diyalog {
+
+void SonrakiCevap(int cevap) { Cevaplar().push_back(cevap); }
+void CevaplariTemizle() { Cevaplar().clear(); }
+int BekleyenCevap() { return int(Cevaplar().size()); }
+TGosterilen SonGosterilen() { return Son(); }
+void AdresAcici(std::function<bool(const QUrl&)> acici) { Acici() = std::move(acici); }
+
+} // namespace Diyalog

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+// Every dialogue with the user goes through here: the question box, the information message or balloon, the
+// program's other message boxes and the opening of links. Tests queue the answers, so no test ever waits on a
+// modal window, and read back what would have been shown.
+
+// Flags the callers add, as the system message box knows them.
+inline constexpr int MB_ICONQUESTION = 0x20;
+inline constexpr int MB_ICONINFORMATION = 0x40;
+inline constexpr int MB_DEFBUTTON2 = 0x100;
+// Answers.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// A yes/no question with the caption "MIRALTEK Kelvarin Soru"; returns IDYES or IDNO. Callers treat every
+// answer other than IDNO as yes.
+int SoruKutusu(const QString& metin, int bayrak1 = 0, int bayrak2 = 0);
+
+// Kind 1, or no control: a modal information box ("MIRALTEK Kelvarin - Bilgi"). Otherwise a balloon at the
+// control with the header "Bilgi" that goes away by itself after 5000 ms.
+void BilgiVer(const QString& metin, int tur = 1, QWidget* kontrol = nullptr);
+
+// Any other message box; returns the pressed button.
+QMessageBox::StandardButton MesajKutusu(QWidget* ebeveyn, const QString& baslik, const QString& metin,
+                                        QMessageBox::Icon simge, QMessageBox::StandardButtons dugmeler,
+                                        QMessageBox::StandardButton varsayilan = QMessageBox::NoButton);
+
+// Opens a web address, a mail link or a document with the desktop's handler.
+bool AdresAc(const QUrl& adres);
+
+// Test seam.
+namespace Diyalog {
+
+struct TGosterilen {
+    QString Baslik;
+    QString Metin;
+    bool Balon = false;
+};
+
+// The next message box returns this answer at once (a StandardButton, or IDYES / IDNO for SoruKutusu)
+// instead of being shown. Answers are used in the order they were queued.
+void SonrakiCevap(int cevap);
+void CevaplariTemizle();
+int BekleyenCevap();
+// What the last message box or balloon would have shown.
+TGosterilen SonGosterilen();
+// Replaces the desktop's opening of links; an empty function restores it.
+void AdresAcici(std::function<bool(const QUrl&)> acici);
+
+} // namespace Diyalog
