@@ -10,7 +10,9 @@ const TDeger TBellekTablo::BosDeger{};
 
 namespace {
 
-QString TamsayiMetni(double deger) { return QString::number(qint64(deger)); }
+QString TamsayiMetni(double deger) {
+    return QString::number(qint64(deger));
+}
 
 bool TamsayiyaCevir(double deger, double& sonuc) {
     // Float to Integer rounds half to even, as the classic dataset does.
@@ -27,14 +29,18 @@ bool TamsayiyaCevir(double deger, double& sonuc) {
 
 // ---- TAlan
 
-const TAlanTanimi& TAlan::Tanim() const { return FTablo->AlanTanimi(FIndeks); }
+const TAlanTanimi& TAlan::Tanim() const {
+    return FTablo->AlanTanimi(FIndeks);
+}
 
 QString TAlan::DisplayName() const {
     const TAlanTanimi& t = Tanim();
     return t.DisplayLabel.isEmpty() ? t.Ad : t.DisplayLabel;
 }
 
-bool TAlan::IsNull() const { return FTablo->GecerliDeger(FIndeks).Bos; }
+bool TAlan::IsNull() const {
+    return FTablo->GecerliDeger(FIndeks).Bos;
+}
 
 double TAlan::AsFloat() const {
     const TDeger& d = FTablo->GecerliDeger(FIndeks);
@@ -210,7 +216,9 @@ void TAlan::SetValue(const QVariant& deger) const {
     }
 }
 
-void TAlan::Clear() const { FTablo->DegerYaz(FIndeks, TDeger{}); }
+void TAlan::Clear() const {
+    FTablo->DegerYaz(FIndeks, TDeger{});
+}
 
 QString TAlan::DisplayText(const QLocale& yerel) const {
     const TDeger& d = FTablo->GecerliDeger(FIndeks);
@@ -560,7 +568,9 @@ void TBellekTablo::CheckBrowseMode() {
     }
 }
 
-void TBellekTablo::DisableControls() { ++FKapaliSayisi; }
+void TBellekTablo::DisableControls() {
+    ++FKapaliSayisi;
+}
 
 void TBellekTablo::EnableControls() {
     if (FKapaliSayisi == 0) {

@@ -95,10 +95,10 @@ class TTabloGozlemci {
 public:
     virtual ~TTabloGozlemci() = default;
     virtual void AlanDegisti(int /*alan*/) {} // a field of the current record changed
-    virtual void ImlecDegisti() {}           // another record became current
-    virtual void DurumDegisti() {}           // browse / edit / insert / inactive
-    virtual void TabloDegisti() {}           // anything else: records added, removed, posted, refilled
-    virtual void KaydiGuncelle() {}          // write pending editor input into the record now
+    virtual void ImlecDegisti() {}            // another record became current
+    virtual void DurumDegisti() {}            // browse / edit / insert / inactive
+    virtual void TabloDegisti() {}            // anything else: records added, removed, posted, refilled
+    virtual void KaydiGuncelle() {}           // write pending editor input into the record now
 };
 
 class TBellekTablo {
@@ -185,7 +185,6 @@ public:
 private:
     using TKayit = std::vector<TDeger>;
 
-
     void AcikOlmali() const;
     void Kaydir(int yeniImlec);
     void YeniKayit(int konum);
@@ -197,8 +196,8 @@ private:
     QString FAd;
     std::vector<TAlanTanimi> FAlanlar;
     std::vector<TKayit> FKayitlar;
-    TKayit FTampon;    // the record being edited or inserted
-    int FImlec = -1;   // current record; while inserting, the position the new record will take
+    TKayit FTampon;        // the record being edited or inserted
+    int FImlec = -1;       // current record; while inserting, the position the new record will take
     int FOncekiImlec = -1; // current record before an insert, restored by Cancel
     TTabloDurumu FDurum = TTabloDurumu::Inactive;
     bool FDegisti = false;

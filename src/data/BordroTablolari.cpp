@@ -16,7 +16,7 @@ TAlan AlanTanimla(TBellekTablo& tablo, const char* ad, TAlanTipi tip, int boyut,
 } // namespace
 
 TBordroTablolari::TBordroTablolari() {
-#define KELVARIN_ALAN_TANIMI(tablo, ad, tip, boyut, baslik)                                                        \
+#define KELVARIN_ALAN_TANIMI(tablo, ad, tip, boyut, baslik)                                                            \
     tablo##ad = AlanTanimla(tablo, #ad, TAlanTipi::tip, boyut, baslik);
     KELVARIN_YSAYAR_ALANLARI(KELVARIN_ALAN_TANIMI)
     KELVARIN_SIGGRUP_ALANLARI(KELVARIN_ALAN_TANIMI)
@@ -42,12 +42,29 @@ TBordroTablolari::TBordroTablolari() {
 void TBordroTablolari::FormatlariAyarla() {
     const QString& gosterim = SayiBicim::GosterimBicimi;
     const QString& duzenleme = SayiBicim::DuzenlemeBicimi;
-    FieldHassAyarla({YsAyar_TMATRAH_TABAN, YsAyar_TMATRAH_TAVAN, YsAyar_TMTS_TUTAR1, YsAyar_TMTS_TUTAR2,
-                     YsAyar_TMTS_TUTAR3, YsAyar_TMTS_TUTAR4, YsAyar_TMTS_TUTAR5, YsAyar_TMTS_TUTAR6,
-                     YsAyar_TMTS_TUTAR7, YsAyar_TSAKATLIK_TUT1, YsAyar_TSAKATLIK_TUT2, YsAyar_TSAKATLIK_TUT3,
-                     Pers_TMAAS_1, Pers_TMAAS_2, Pers_TBIRIKMIS_GV, Pers_THAYAT_SIGORTASI, Pers_TBIREYSEL_EMEKLILIK,
-                     Pers_THARCIRAH_TUTARI, Pers_TPRIM_TUTARI, Pers_TIKRAMIYE_TUTARI, Pers_THES_BRUTMAAS,
-                     Pers_THES_NETMAASI, Pers_THES_ISV_MALIYETI},
+    FieldHassAyarla({YsAyar_TMATRAH_TABAN,
+                     YsAyar_TMATRAH_TAVAN,
+                     YsAyar_TMTS_TUTAR1,
+                     YsAyar_TMTS_TUTAR2,
+                     YsAyar_TMTS_TUTAR3,
+                     YsAyar_TMTS_TUTAR4,
+                     YsAyar_TMTS_TUTAR5,
+                     YsAyar_TMTS_TUTAR6,
+                     YsAyar_TMTS_TUTAR7,
+                     YsAyar_TSAKATLIK_TUT1,
+                     YsAyar_TSAKATLIK_TUT2,
+                     YsAyar_TSAKATLIK_TUT3,
+                     Pers_TMAAS_1,
+                     Pers_TMAAS_2,
+                     Pers_TBIRIKMIS_GV,
+                     Pers_THAYAT_SIGORTASI,
+                     Pers_TBIREYSEL_EMEKLILIK,
+                     Pers_THARCIRAH_TUTARI,
+                     Pers_TPRIM_TUTARI,
+                     Pers_TIKRAMIYE_TUTARI,
+                     Pers_THES_BRUTMAAS,
+                     Pers_THES_NETMAASI,
+                     Pers_THES_ISV_MALIYETI},
                     gosterim, duzenleme);
     for (int i = 0; i < Bordro_T.FieldCount(); ++i) {
         if (Bordro_T.AlanTanimi(i).Tip == TAlanTipi::Float) {

@@ -55,10 +55,17 @@ private:
 } // namespace
 
 TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
+    tablo.Open();
+    tablo.EmptyTable();
     const TIniBelge belge = TIniBelge::Ayristir(metin);
     TKontrollerKapali kapali(tablo);
     TSonuc sonuc;
     for (const TIniBelge::TBolum& bolum : belge.Bolumler()) {
+        if (tablo.RecordCount() >= EnFazlaKayit) {
+            sonuc = TSonuc::Hatali(
+                QStringLiteral("Dosyada %1 kayıttan fazlası var; ilk %1 kayıt yüklendi.").arg(EnFazlaKayit));
+            break;
+        }
         tablo.Append();
         for (const TIniBelge::TAnahtar& anahtar : bolum.Anahtarlar) {
             if (anahtar.Deger.isEmpty()) {
@@ -82,13 +89,14 @@ TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
 }
 
 TSonuc Yukle(TBellekTablo& tablo, const QString& yol) {
+    // Emptied here as well: a missing file leaves an empty table.
     tablo.Open();
     tablo.EmptyTable();
     if (!QFileInfo::exists(yol)) {
         return TSonuc::Tamam();
     }
     QByteArray bayt;
-    if (TSonuc okuma = DosyaIslemleri::DosyaOku(yol, bayt); !okuma) {
+    if (TSonuc okuma = DosyaIslemleri::DosyaOku(yol, bayt, EnBuyukDosya); !okuma) {
         return okuma;
     }
     return MetindenYukle(tablo, Kodlama::MetinCoz(bayt));

@@ -12,6 +12,10 @@ class TBellekTablo;
 // written in Windows-1254 with CR LF. Read back with a byte-order mark honoured.
 namespace TabloDosyasi {
 
+// A table file holds a handful of records; these bounds keep a wrong or damaged file from filling the memory.
+inline constexpr qint64 EnBuyukDosya = 4 * 1024 * 1024;
+inline constexpr int EnFazlaKayit = 10000;
+
 // Empties the table and fills it from the file; a missing file leaves it empty. Values that do not fit their
 // field stay empty and unknown names are ignored. A record that lacks a required value stops the load with
 // "Field '%s' must have a value"; the records before it stay.

@@ -16,7 +16,7 @@ namespace VeriDosyalari {
 
 QStringList TemelDosyaSatirlari(const QString& yol) {
     QByteArray bayt;
-    if (!QFileInfo::exists(yol) || !DosyaIslemleri::DosyaOku(yol, bayt)) {
+    if (!QFileInfo::exists(yol) || !DosyaIslemleri::DosyaOku(yol, bayt, TabloDosyasi::EnBuyukDosya)) {
         return {};
     }
     static const QRegularExpression satirSonu(QStringLiteral("\r\n|\n|\r"));

@@ -39,7 +39,7 @@ TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizin
                        bool saltOkunur = false);
 
 struct TYuklemeSecenekleri {
-    int SeciliDonem = 1;    // AYKODU of the period tab shown
+    int SeciliDonem = 1;     // AYKODU of the period tab shown
     bool SaltOkunur = false; // read only: no file is written, copied or deleted
 };
 

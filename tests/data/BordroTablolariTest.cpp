@@ -1,0 +1,327 @@
+#include "data/BordroTablolari.h"
+#include "common/KelvarinTestYardim.h"
+#include "common/SayiBicim.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// "NAME:type" with F, I, B or S and the size of a String field.
+QStringList Alanlar(const TBellekTablo& tablo) {
+    QStringList alanlar;
+    for (int i = 0; i < tablo.FieldCount(); ++i) {
+        const TAlanTanimi& t = tablo.AlanTanimi(i);
+        QString tip;
+        switch (t.Tip) {
+        case TAlanTipi::Float:
+            tip = u"F"_s;
+            break;
+        case TAlanTipi::Integer:
+            tip = u"I"_s;
+            break;
+        case TAlanTipi::Boolean:
+            tip = u"B"_s;
+            break;
+        case TAlanTipi::String:
+            tip = u"S%1"_s.arg(t.Boyut);
+            break;
+        }
+        alanlar << t.Ad + u':' + tip;
+    }
+    return alanlar;
+}
+
+QStringList Ekle(QStringList liste, const QString& onek, int ilk, int son, const QString& tip) {
+    for (int i = ilk; i <= son; ++i)
+        liste << u"%1%2:%3"_s.arg(onek).arg(i).arg(tip);
+    return liste;
+}
+
+// The tables' field order is the order of the table files and of the totals row, so it is checked name by name.
+TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
+    const TBordroTablolari T;
+
+    QStringList ysAyar{u"MATRAH_TABAN:F"_s, u"MATRAH_TAVAN:F"_s};
+    ysAyar = Ekle(ysAyar, u"MTS_TUTAR"_s, 1, 7, u"F"_s);
+    ysAyar = Ekle(ysAyar, u"MTS_ORAN"_s, 1, 7, u"F"_s);
+    ysAyar << u"DMVR_ORANI:F"_s;
+    ysAyar = Ekle(ysAyar, u"SAKATLIK_TUT"_s, 1, 3, u"F"_s);
+    ysAyar << u"ISYERI_KES_ORANI:F"_s << u"MATRAH_TABAN_OCAK:F"_s << u"AYKODU:I"_s;
+    EXPECT_EQ(Alanlar(T.YsAyar_T), ysAyar);
+
+    EXPECT_EQ(Alanlar(T.SigGrup_T), (QStringList{u"KES_GLVR:S1"_s,
+                                                 u"KES_DM:S1"_s,
+                                                 u"ADI:S20"_s,
+                                                 u"NET_UCRETLER:S20"_s,
+                                                 u"SSK_PRIMI:S20"_s,
+                                                 u"GELIR_VERGISI:S20"_s,
+                                                 u"DAMGA_VERGISI:S20"_s,
+                                                 u"ISSIZLIK_PRIMI:S20"_s,
+                                                 u"EK_KESINTILER:S20"_s,
+                                                 u"SGDP:S20"_s,
+                                                 u"KES_ISKAZALARI:S1"_s,
+                                                 u"ISCI_YASLILIK_ORANI:F"_s,
+                                                 u"ISV_YASLILIK_ORANI:F"_s,
+                                                 u"ISCI_GENSAGLIK_ORANI:F"_s,
+                                                 u"ISV_GENSAGLIK_ORANI:F"_s,
+                                                 u"ISCI_ISSIZLIK_ORANI:F"_s,
+                                                 u"ISV_ISSIZLIK_ORANI:F"_s,
+                                                 u"ISCI_SGDP_ORANI:F"_s,
+                                                 u"ISV_SGDP_ORANI:F"_s,
+                                                 u"ISV_5510IND_ORANI:F"_s}));
+
+    EXPECT_EQ(Alanlar(T.Pers_T), (QStringList{u"MAAS_1:F"_s,
+                                              u"MAAS_2:F"_s,
+                                              u"BIRIKMIS_GV:F"_s,
+                                              u"HESAPLAMA_TIPI:I"_s,
+                                              u"SAKATLIK_DERECESI:I"_s,
+                                              u"AGI:B"_s,
+                                              u"ES_AGI:B"_s,
+                                              u"COCUK_AGI:I"_s,
+                                              u"HAYAT_SIGORTASI:F"_s,
+                                              u"BIREYSEL_EMEKLILIK:F"_s,
+                                              u"PRIM_TUTARI:F"_s,
+                                              u"IKRAMIYE_TUTARI:F"_s,
+                                              u"HARCIRAH_TUTARI:F"_s,
+                                              u"PERSONEL_GRUBU:S30"_s,
+                                              u"BIRIKMIS_GV_2:F"_s,
+                                              u"BIRIKMIS_GV_SON:F"_s,
+                                              u"BIRIKMIS_OZEL_SIG:F"_s,
+                                              u"BIRIKMIS_BES:F"_s,
+                                              u"HES_BRUTMAAS:F"_s,
+                                              u"HES_NETMAASI:F"_s,
+                                              u"HES_ISV_MALIYETI:F"_s}));
+
+    EXPECT_EQ(Alanlar(T.Bordro_T), (QStringList{u"AY_KODU:I"_s,
+                                                u"SAKATLIK_INDIRIMI:F"_s,
+                                                u"AYLIKBRUT_UCRETI:F"_s,
+                                                u"PRIM_TUTARI:F"_s,
+                                                u"HARCIRAH_TUTARI:F"_s,
+                                                u"IKRAMIYE_TUTARI:F"_s,
+                                                u"BRUT_UCRET:F"_s,
+                                                u"SSK_PRIM_MATRAHI:F"_s,
+                                                u"SSK_PRIMI:F"_s,
+                                                u"SSK_ISSIZLIK_PRIMI:F"_s,
+                                                u"GV_INDIRIMI:F"_s,
+                                                u"OZEL_SIGORTA:F"_s,
+                                                u"BIREYSEL_EMEKLILIK:F"_s,
+                                                u"GV_MATRAHI:F"_s,
+                                                u"GV_KESINTISI:F"_s,
+                                                u"DMVR_MATRAHI:F"_s,
+                                                u"DMVR_KESINTISI:F"_s,
+                                                u"KESINTILER_TOPLAMI:F"_s,
+                                                u"GV_KESINTISI_2:F"_s,
+                                                u"NET_ODENEN:F"_s,
+                                                u"AGI_TUTARI:F"_s,
+                                                u"SSK_PRIMI_ISVEREN:F"_s,
+                                                u"SSK_ISSIZLIK_ISVEREN:F"_s,
+                                                u"ISVERENE_MALIYET:F"_s}));
+}
+
+TEST(BordroTablolari, OnlyTheGroupNameIsRequiredAndOnlyBirikmisGvSonIsCalculated) {
+    const TBordroTablolari T;
+    for (const TBellekTablo* tablo : {&T.YsAyar_T, &T.SigGrup_T, &T.Pers_T, &T.Bordro_T}) {
+        for (int i = 0; i < tablo->FieldCount(); ++i) {
+            const TAlanTanimi& t = tablo->AlanTanimi(i);
+            SCOPED_TRACE((tablo->Name() + u'.' + t.Ad).toStdString());
+            EXPECT_EQ(t.Required, tablo == &T.SigGrup_T && t.Ad == u"ADI");
+            EXPECT_EQ(t.Calculated, tablo == &T.Pers_T && t.Ad == u"BIRIKMIS_GV_SON");
+            EXPECT_EQ(t.Origin, tablo == &T.SigGrup_T ? u"PER_GRUP."_s + t.Ad : QString());
+        }
+    }
+}
+
+TEST(BordroTablolari, FieldObjectsPointAtTheirOwnFields) {
+    const TBordroTablolari T;
+    EXPECT_EQ(T.Pers_TMAAS_1.Tablo(), &T.Pers_T);
+    EXPECT_EQ(T.Pers_TMAAS_1.FieldName(), u"MAAS_1"_s);
+    EXPECT_EQ(T.Bordro_TPRIM_TUTARI.Tablo(), &T.Bordro_T);
+    EXPECT_EQ(T.Bordro_TPRIM_TUTARI.FieldName(), u"PRIM_TUTARI"_s);
+    EXPECT_EQ(T.YsAyar_TAYKODU.FieldName(), u"AYKODU"_s);
+    EXPECT_EQ(T.SigGrup_TISV_5510IND_ORANI.FieldName(), u"ISV_5510IND_ORANI"_s);
+    EXPECT_EQ(T.Pers_THES_ISV_MALIYETI.DisplayName(), u"İşverene Maliyeti"_s);
+}
+
+class PersonelKaydiTest : public testing::Test {
+protected:
+    PersonelKaydiTest() {
+        T.YsAyar_T.Open();
+        Donem(1, 3577.5);
+        Donem(7, 4000);
+        T.SigGrup_T.Open();
+        T.Pers_T.Open();
+    }
+
+    void Donem(int kod, double taban) {
+        T.YsAyar_T.Append();
+        T.YsAyar_TAYKODU.SetAsInteger(kod);
+        T.YsAyar_TMATRAH_TABAN.SetAsFloat(taban);
+        T.YsAyar_T.Post();
+    }
+
+    void Grup(const QString& ad) {
+        T.SigGrup_T.Append();
+        T.SigGrup_TADI.SetAsString(ad);
+        T.SigGrup_T.Post();
+    }
+
+    TBordroTablolari T;
+};
+
+TEST_F(PersonelKaydiTest, NewRecordTakesTheFirstPeriodFloorTypeOneNoDisabilityFirstGroupAndTheAllowance) {
+    Grup(u"ÇIRAK"_s);
+    Grup(u"NORMAL"_s);
+    ASSERT_TRUE(T.YsAyar_T.Locate(u"AYKODU"_s, 1));
+
+    T.Pers_T.Append();
+    T.Pers_T.Post();
+    EXPECT_EQ(T.Pers_TMAAS_1.AsFloat(), 3577.5);
+    EXPECT_EQ(T.Pers_TMAAS_2.AsFloat(), 3577.5);
+    EXPECT_EQ(T.Pers_THESAPLAMA_TIPI.AsInteger(), 1);
+    EXPECT_EQ(T.Pers_TSAKATLIK_DERECESI.AsInteger(), 1);
+    EXPECT_EQ(T.Pers_TPERSONEL_GRUBU.AsString(), u"ÇIRAK"_s);
+    EXPECT_EQ(T.Pers_TAGI.Value(), QVariant(true));
+    EXPECT_EQ(T.Pers_TES_AGI.Value(), QVariant(false)) << "the spouse is off, not empty";
+
+    const QStringList dolu{u"MAAS_1"_s, u"MAAS_2"_s, u"HESAPLAMA_TIPI"_s, u"SAKATLIK_DERECESI"_s,
+                           u"AGI"_s,    u"ES_AGI"_s, u"PERSONEL_GRUBU"_s, u"BIRIKMIS_GV_SON"_s};
+    for (int i = 0; i < T.Pers_T.FieldCount(); ++i) {
+        const TAlan alan = T.Pers_T.Fields(i);
+        SCOPED_TRACE(alan.FieldName().toStdString());
+        EXPECT_EQ(alan.IsNull(), !dolu.contains(alan.FieldName()));
+    }
+}
+
+TEST_F(PersonelKaydiTest, NewRecordTakesTheFloorOfThePeriodCurrentAtThatMoment) {
+    ASSERT_TRUE(T.YsAyar_T.Locate(u"AYKODU"_s, 7));
+    T.Pers_T.Append();
+    EXPECT_EQ(T.Pers_TMAAS_1.AsFloat(), 4000.0);
+    EXPECT_EQ(T.Pers_TMAAS_2.AsFloat(), 4000.0);
+}
+
+TEST_F(PersonelKaydiTest, NewRecordLeavesTheGroupEmptyWhenTheGroupListIsEmpty) {
+    T.Pers_T.Append();
+    EXPECT_TRUE(T.Pers_TPERSONEL_GRUBU.IsNull());
+
+    Grup(u"NORMAL"_s);
+    T.IlkGrupAdi = [] { return QString(); }; // the window's list, still empty
+    T.Pers_T.Cancel();
+    T.Pers_T.Append();
+    EXPECT_TRUE(T.Pers_TPERSONEL_GRUBU.IsNull());
+
+    T.IlkGrupAdi = [] { return u"EMEKLİ"_s; };
+    T.Pers_T.Cancel();
+    T.Pers_T.Append();
+    EXPECT_EQ(T.Pers_TPERSONEL_GRUBU.AsString(), u"EMEKLİ"_s);
+}
+
+TEST_F(PersonelKaydiTest, BirikmisGvSonAddsBothBasesWithAnEmptyOneCountingAsZero) {
+    const struct {
+        const char* Ad;
+        std::optional<double> Gv, Gv2;
+        double Son;
+    } durumlar[] = {
+        {"BIRIKMIS_GV empty", std::nullopt, 1250.75, 1250.75},
+        {"BIRIKMIS_GV_2 empty", 300, std::nullopt, 300},
+        {"both empty", std::nullopt, std::nullopt, 0},
+        {"both set", 1000.25, 250.5, 1250.75},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        T.Pers_T.EmptyTable();
+        T.Pers_T.Append();
+        if (d.Gv)
+            T.Pers_TBIRIKMIS_GV.SetAsFloat(*d.Gv);
+        if (d.Gv2)
+            T.Pers_TBIRIKMIS_GV_2.SetAsFloat(*d.Gv2);
+        EXPECT_EQ(T.Pers_TBIRIKMIS_GV_SON.AsFloat(), d.Son) << "while the record is open";
+        T.Pers_T.Post();
+        T.Pers_T.First();
+        EXPECT_EQ(T.Pers_TBIRIKMIS_GV_SON.AsFloat(), d.Son) << "after it is read again";
+    }
+}
+
+// During a run the engine adds each month's base to BIRIKMIS_GV_2 and posts; the sum must follow every post.
+TEST_F(PersonelKaydiTest, BirikmisGvSonFollowsEveryChangeOfTheBases) {
+    T.Pers_T.Append();
+    T.Pers_TBIRIKMIS_GV.SetAsFloat(100);
+    T.Pers_T.Post();
+    for (int ay = 1; ay <= 3; ++ay) {
+        T.Pers_T.Edit();
+        T.Pers_TBIRIKMIS_GV_2.SetAsFloat(T.Pers_TBIRIKMIS_GV_2.AsFloat() + 1000);
+        T.Pers_T.Post();
+        EXPECT_EQ(T.Pers_TBIRIKMIS_GV_SON.AsFloat(), 100 + ay * 1000.0);
+    }
+}
+
+TEST_F(PersonelKaydiTest, EditingTheRecordDisablesTheDetailCommand) {
+    int kapatildi = 0;
+    T.DetayliGosterKapat = [&] { ++kapatildi; };
+
+    T.Pers_T.Append();
+    T.Pers_T.Post();
+    EXPECT_EQ(kapatildi, 0) << "a new record is no edit";
+
+    T.Pers_T.Edit();
+    T.Pers_TMAAS_1.SetAsFloat(10000);
+    T.Pers_TMAAS_2.SetAsFloat(10000);
+    EXPECT_EQ(kapatildi, 1);
+    T.Pers_T.Post();
+    T.Pers_T.Edit();
+    EXPECT_EQ(kapatildi, 2);
+
+    T.DetayliGosterKapat = nullptr;
+    T.Pers_T.Post();
+    T.Pers_T.Edit(); // without a window there is nothing to disable
+    EXPECT_EQ(kapatildi, 2);
+}
+
+TEST(BordroTablolari, AmountsGetTheAmountFormatsAndRatesKeepThePlainFormat) {
+    TBordroTablolari T;
+    T.FormatlariAyarla();
+
+    QStringList tutarlar{u"YsAyar_T.MATRAH_TABAN"_s, u"YsAyar_T.MATRAH_TAVAN"_s};
+    for (int i = 1; i <= 7; ++i)
+        tutarlar << u"YsAyar_T.MTS_TUTAR%1"_s.arg(i);
+    for (int i = 1; i <= 3; ++i)
+        tutarlar << u"YsAyar_T.SAKATLIK_TUT%1"_s.arg(i);
+    for (const char* ad : {"MAAS_1", "MAAS_2", "BIRIKMIS_GV", "HAYAT_SIGORTASI", "BIREYSEL_EMEKLILIK", "PRIM_TUTARI",
+                           "IKRAMIYE_TUTARI", "HARCIRAH_TUTARI", "HES_BRUTMAAS", "HES_NETMAASI", "HES_ISV_MALIYETI"})
+        tutarlar << u"Pers_T."_s + QLatin1StringView(ad);
+    ASSERT_EQ(tutarlar.size(), 23);
+
+    for (const TBellekTablo* tablo : {&T.YsAyar_T, &T.SigGrup_T, &T.Pers_T, &T.Bordro_T}) {
+        for (int i = 0; i < tablo->FieldCount(); ++i) {
+            const TAlanTanimi& t = tablo->AlanTanimi(i);
+            const QString ad = tablo->Name() + u'.' + t.Ad;
+            SCOPED_TRACE(ad.toStdString());
+            const bool tutar = tutarlar.contains(ad) || (tablo == &T.Bordro_T && t.Tip == TAlanTipi::Float);
+            EXPECT_EQ(t.DisplayFormat, tutar ? u",0.00;-,0.00"_s : QString());
+            EXPECT_EQ(t.EditFormat, tutar ? u"0.00;-0.00"_s : QString());
+        }
+    }
+
+    T.Bordro_T.Open();
+    T.Bordro_T.Append();
+    T.Bordro_TNET_ODENEN.SetAsFloat(-1234.5);
+    EXPECT_EQ(T.Bordro_TNET_ODENEN.DisplayText(SayiBicim::TurkceYerel()), u"-1.234,50"_s);
+    EXPECT_EQ(T.Bordro_TNET_ODENEN.EditText(SayiBicim::TurkceYerel()), u"-1234,50"_s);
+}
+
+TEST(BordroTablolari, OneCharacterGroupFlagKeepsOnlyItsFirstCharacter) {
+    TBordroTablolari T;
+    T.SigGrup_T.Open();
+    T.SigGrup_T.Append();
+    T.SigGrup_TKES_GLVR.SetAsString(u"10"_s);
+    T.SigGrup_TADI.SetAsString(u"ÇOK UZUN BİR GRUP ADI ÖRNEĞİ"_s);
+    EXPECT_EQ(T.SigGrup_TKES_GLVR.AsString(), u"1"_s);
+    EXPECT_EQ(T.SigGrup_TADI.AsString(), u"ÇOK UZUN BİR GRUP AD"_s);
+}
+
+} // namespace
