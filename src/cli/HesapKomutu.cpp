@@ -48,8 +48,8 @@ Seçenekler:
                         (MAAS_1, MAAS_2, HESAPLAMA_TIPI, BIRIKMIS_GV, SAKATLIK_DERECESI, AGI, ES_AGI,
                         COCUK_AGI, HAYAT_SIGORTASI, BIREYSEL_EMEKLILIK, PRIM_TUTARI, IKRAMIYE_TUTARI,
                         HARCIRAH_TUTARI, PERSONEL_GRUBU) ve isteğe bağlı ilk sütun AD; boş hücre
-                        varsayılanı alır. Çıktı her çalışan için bir satırdır: --json ile JSON satırları,
-                        aksi halde AD, toplam satırı ve özet sütunlarıyla CSV.
+                        varsayılanı alır, boş MAAS_2 ise MAAS_1'i. Çıktı her çalışan için bir satırdır:
+                        --json ile JSON satırları, aksi halde AD, toplam satırı ve özet sütunlarıyla CSV.
   --help                bu yardım
 
 Tutarlarda ondalık ayırıcı nokta ya da virgül olabilir. Hatalar standart hataya tek satır olarak yazılır
@@ -86,17 +86,29 @@ const TSecenek GirdiSecenekleri[] = {
     {"--grup", "PERSONEL_GRUBU"},
 };
 
-const QStringList TopluAlanlari = {
-    QStringLiteral("MAAS_1"),          QStringLiteral("MAAS_2"),          QStringLiteral("HESAPLAMA_TIPI"),
-    QStringLiteral("BIRIKMIS_GV"),     QStringLiteral("SAKATLIK_DERECESI"), QStringLiteral("AGI"),
-    QStringLiteral("ES_AGI"),          QStringLiteral("COCUK_AGI"),       QStringLiteral("HAYAT_SIGORTASI"),
-    QStringLiteral("BIREYSEL_EMEKLILIK"), QStringLiteral("PRIM_TUTARI"),  QStringLiteral("IKRAMIYE_TUTARI"),
-    QStringLiteral("HARCIRAH_TUTARI"), QStringLiteral("PERSONEL_GRUBU")};
+const QStringList TopluAlanlari = {QStringLiteral("MAAS_1"),
+                                   QStringLiteral("MAAS_2"),
+                                   QStringLiteral("HESAPLAMA_TIPI"),
+                                   QStringLiteral("BIRIKMIS_GV"),
+                                   QStringLiteral("SAKATLIK_DERECESI"),
+                                   QStringLiteral("AGI"),
+                                   QStringLiteral("ES_AGI"),
+                                   QStringLiteral("COCUK_AGI"),
+                                   QStringLiteral("HAYAT_SIGORTASI"),
+                                   QStringLiteral("BIREYSEL_EMEKLILIK"),
+                                   QStringLiteral("PRIM_TUTARI"),
+                                   QStringLiteral("IKRAMIYE_TUTARI"),
+                                   QStringLiteral("HARCIRAH_TUTARI"),
+                                   QStringLiteral("PERSONEL_GRUBU")};
 
 // Numbers that read back to the same double.
-QString TamSayi(double deger) { return QString::number(deger, 'g', QLocale::FloatingPointShortest); }
+QString TamSayi(double deger) {
+    return QString::number(deger, 'g', QLocale::FloatingPointShortest);
+}
 
-QString JsonSayi(double deger) { return std::isfinite(deger) ? TamSayi(deger) : QStringLiteral("null"); }
+QString JsonSayi(double deger) {
+    return std::isfinite(deger) ? TamSayi(deger) : QStringLiteral("null");
+}
 
 QString JsonMetin(const QString& metin) {
     QString sonuc = QStringLiteral("\"");
@@ -164,11 +176,12 @@ public:
         TNvStorage ayarlar;
         ayarlar.SetFileName(FDizin + VeriDosyalari::AyarDosyasi);
         const TSonuc yukleme = VeriDosyalari::Yukle(T, FDizin, ayarlar, {1, true});
-        if (!yukleme) {
-            FHata << QStringLiteral("uyarı: %1").arg(QString(yukleme.Hata).replace(u'\n', u' ')) << Qt::endl;
-        }
+        // Checked before the load's warning is shown: a failed run tells its reason in one line.
         if (T.YsAyar_T.RecordCount() == 0) {
             throw EKomutHatasi{QStringLiteral("Veri klasöründe yasal sabit kaydı yok: %1").arg(FDizin)};
+        }
+        if (!yukleme) {
+            FHata << QStringLiteral("uyarı: %1").arg(QString(yukleme.Hata).replace(u'\n', u' ')) << Qt::endl;
         }
         T.FormatlariAyarla();
         T.Pers_T.Open();
@@ -319,8 +332,7 @@ public:
         cikti << '\n'
               << T.Pers_THES_BRUTMAAS.DisplayName() << ": " << T.Pers_THES_BRUTMAAS.DisplayText(yerel) << '\n'
               << T.Pers_THES_NETMAASI.DisplayName() << ": " << T.Pers_THES_NETMAASI.DisplayText(yerel) << '\n'
-              << T.Pers_THES_ISV_MALIYETI.DisplayName() << ": " << T.Pers_THES_ISV_MALIYETI.DisplayText(yerel)
-              << '\n';
+              << T.Pers_THES_ISV_MALIYETI.DisplayName() << ": " << T.Pers_THES_ISV_MALIYETI.DisplayText(yerel) << '\n';
     }
 
     TBordroTablolari T;
@@ -435,12 +447,21 @@ int Toplu(THesap& hesap, const QString& dosya, TBicim bicim, QTextStream& cikti)
         const QString kimlik = QStringLiteral("satır %1: ").arg(kayitSatiri);
         hesap.YeniKayit();
         QString ad;
+        int maas1Sutunu = -1;
+        bool maas2Verildi = false;
         for (int i = 0; i < kayit->size(); ++i) {
+            const QString alan = baslik[i].toUpper();
             if (i == adSutunu) {
                 ad = kayit->at(i);
             } else if (!kayit->at(i).trimmed().isEmpty()) {
-                hesap.GirdiAyarla(baslik[i].toUpper(), kayit->at(i), kimlik + baslik[i]);
+                hesap.GirdiAyarla(alan, kayit->at(i), kimlik + baslik[i]);
+                maas1Sutunu = alan == u"MAAS_1" ? i : maas1Sutunu;
+                maas2Verildi = maas2Verildi || alan == u"MAAS_2";
             }
+        }
+        // As with --maas1 alone: the second period's wage follows the first unless it is given.
+        if (maas1Sutunu >= 0 && !maas2Verildi) {
+            hesap.GirdiAyarla(QStringLiteral("MAAS_2"), kayit->at(maas1Sutunu), kimlik + baslik[maas1Sutunu]);
         }
         hesap.Hesapla(kimlik);
         if (bicim == TBicim::Json) {
@@ -448,8 +469,8 @@ int Toplu(THesap& hesap, const QString& dosya, TBicim bicim, QTextStream& cikti)
             json.insert(1, QStringLiteral("\"AD\": ") + JsonMetin(ad) + QStringLiteral(", "));
             cikti << json << '\n';
         } else {
-            cikti << CsvMetin(ad) << ',' << hesap.CsvSatir(hesap.T.Bordro_T.RecordCount() - 1) << ','
-                  << hesap.OzetCsv() << '\n';
+            cikti << CsvMetin(ad) << ',' << hesap.CsvSatir(hesap.T.Bordro_T.RecordCount() - 1) << ',' << hesap.OzetCsv()
+                  << '\n';
         }
     }
     cikti.flush();
@@ -492,8 +513,7 @@ int Calistir_(const QStringList& argumanlar, QTextStream& cikti, QTextStream& ha
                 }
             }
             if (secenek == nullptr) {
-                throw EKomutHatasi{
-                    QStringLiteral("Bilinmeyen seçenek: %1 (yardım için --help)").arg(arguman)};
+                throw EKomutHatasi{QStringLiteral("Bilinmeyen seçenek: %1 (yardım için --help)").arg(arguman)};
             }
             maas2Verildi = maas2Verildi || arguman == u"--maas2";
             girdiler.emplace_back(secenek, deger());

@@ -1,0 +1,180 @@
+#include "cli/HesapKomutu.h"
+#include "data/BordroTablolari.h"
+#include "data/NvStorage.h"
+#include "data/VeriDosyalari.h"
+#include "payroll/BordroMotoru.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+QString DagitimVerisi() {
+    return QString::fromUtf8(KELVARIN_DIST_DATA "/");
+}
+
+// The tables as the calculator has them after start, loaded once: the runs only read the constants and groups.
+TBordroTablolari& Tablolar() {
+    static TBordroTablolari* t = [] {
+        auto* yeni = new TBordroTablolari;
+        TNvStorage ayarlar;
+        ayarlar.SetFileName(DagitimVerisi() + VeriDosyalari::AyarDosyasi);
+        if (!VeriDosyalari::Yukle(*yeni, DagitimVerisi(), ayarlar, {1, true})) {
+            throw std::runtime_error("the shipped data could not be loaded");
+        }
+        yeni->Pers_T.Open();
+        yeni->Bordro_T.Open();
+        return yeni;
+    }();
+    return *t;
+}
+
+// A fresh personnel record, as the calculator starts every employee.
+void YeniKayit(TBordroTablolari& t, double maas, int tip) {
+    t.YsAyar_T.Locate(QStringLiteral("AYKODU"), 1);
+    t.SigGrup_T.First();
+    t.Pers_T.EmptyTable();
+    t.Pers_T.Append();
+    t.Pers_TMAAS_1.SetAsFloat(maas);
+    t.Pers_TMAAS_2.SetAsFloat(maas);
+    t.Pers_THESAPLAMA_TIPI.SetAsInteger(tip);
+}
+
+void YilHesapla(benchmark::State& state, double maas, int tip, bool hizli) {
+    TBordroTablolari& t = Tablolar();
+    TBordroMotoru motor(t);
+    motor.HizliArama = hizli;
+    for (auto _ : state) {
+        YeniKayit(t, maas, tip);
+        if (!motor.YillikHesapla()) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        benchmark::DoNotOptimize(t.Pers_THES_NETMAASI.AsFloat());
+    }
+    state.counters["ocak_net"] = t.Pers_THES_NETMAASI.AsFloat();
+    // Trials of December's salary search, skipped ones included.
+    state.counters["aralik_deneme"] = double(motor.SonDeneme);
+}
+
+void BM_BrutYil(benchmark::State& state) {
+    YilHesapla(state, 10000, 1, true);
+}
+BENCHMARK(BM_BrutYil)->Unit(benchmark::kMicrosecond);
+
+void BM_NetYil(benchmark::State& state) {
+    YilHesapla(state, double(state.range(0)), 2, state.range(1) != 0);
+}
+BENCHMARK(BM_NetYil)
+    ->ArgNames({"net", "hizli"})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// --- the batch ---------------------------------------------------------------------------------------------
+
+// The input files, written once per size; the folder goes away at exit.
+QString TopluGirdisi(int satirSayisi) {
+    static QTemporaryDir klasor;
+    static std::map<int, QString> dosyalar;
+    if (const auto bulunan = dosyalar.find(satirSayisi); bulunan != dosyalar.end()) {
+        return bulunan->second;
+    }
+    const QString yol = klasor.filePath(QStringLiteral("toplu_%1.csv").arg(satirSayisi));
+    QFile dosya(yol);
+    if (!klasor.isValid() || !dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error("the batch input could not be written");
+    }
+    QTextStream akis(&dosya);
+    const char* const gruplar[] = {"NORMAL", "EMEKLİ", "ÇIRAK", "16 YŞ.KÇ.İŞÇİ"};
+    akis << "AD;MAAS_1;MAAS_2;HESAPLAMA_TIPI;SAKATLIK_DERECESI;COCUK_AGI;PRIM_TUTARI;PERSONEL_GRUBU\n";
+    std::uint32_t tohum = 12345;
+    const auto rastgele = [&tohum](std::uint32_t n) {
+        tohum = tohum * 1103515245u + 12345u;
+        return (tohum >> 8) % n;
+    };
+    for (int i = 0; i < satirSayisi; ++i) {
+        // One employee in five is entered by net; wages from the floor to about 60,000 with cents.
+        const bool net = rastgele(5) == 0;
+        const double maas1 = 3577.50 + rastgele(5'600'000) / 100.0;
+        const double maas2 = rastgele(3) == 0 ? maas1 * 1.1 : maas1;
+        akis << QStringLiteral("Çalışan ") << i << ';' << QString::number(maas1, 'f', 2).replace(u'.', u',') << ';'
+             << (maas2 == maas1 ? QString() : QString::number(maas2, 'f', 2)) << ';' << (net ? 2 : 1) << ';'
+             << (rastgele(20) == 0 ? 2 + int(rastgele(3)) : 1) << ';' << rastgele(4) << ';'
+             << (rastgele(10) == 0 ? QStringLiteral("1500") : QString()) << ';'
+             << QString::fromUtf8(gruplar[rastgele(8) == 0 ? 1 + rastgele(3) : 0]) << '\n';
+    }
+    akis.flush();
+    return dosyalar[satirSayisi] = yol;
+}
+
+// Peak resident memory of the process in KiB.
+double TepeBellekKb() {
+    std::FILE* durum = std::fopen("/proc/self/status", "r");
+    if (durum == nullptr) {
+        return -1;
+    }
+    char satir[256];
+    double kb = -1;
+    while (std::fgets(satir, sizeof satir, durum) != nullptr) {
+        if (std::string(satir).rfind("VmHWM:", 0) == 0) {
+            kb = std::strtod(satir + 6, nullptr);
+        }
+    }
+    std::fclose(durum);
+    return kb;
+}
+
+// Sets the peak back to the current resident size, so each batch reports its own peak.
+void TepeBellegiSifirla() {
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
+void BM_Toplu(benchmark::State& state) {
+    const int satirSayisi = int(state.range(0));
+    const QStringList argumanlar{
+        QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), DagitimVerisi(),
+        QStringLiteral("--toplu"),        TopluGirdisi(satirSayisi),       QStringLiteral("--csv")};
+    QFile bos(QStringLiteral("/dev/null"));
+    if (!bos.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("/dev/null could not be opened");
+        return;
+    }
+    TepeBellegiSifirla();
+    const double once = TepeBellekKb();
+    for (auto _ : state) {
+        QTextStream cikti(&bos);
+        QString uyarilar;
+        QTextStream hata(&uyarilar);
+        if (HesapKomutu::Calistir(argumanlar, cikti, hata) != 0) {
+            state.SkipWithError("the batch failed");
+            break;
+        }
+    }
+    const double sonra = TepeBellekKb();
+    state.SetItemsProcessed(state.iterations() * satirSayisi);
+    state.counters["calisan_basina"] = benchmark::Counter(
+        double(satirSayisi), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["VmHWM_kB"] = sonra;
+    state.counters["VmHWM_artis_kB"] = sonra - once;
+}
+BENCHMARK(BM_Toplu)->ArgName("satir")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

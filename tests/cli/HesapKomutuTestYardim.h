@@ -1,0 +1,104 @@
+#pragma once
+
+#include "cli/HesapKomutu.h"
+#include "common/KelvarinTestYardim.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+struct TKomutSonucu {
+    int Kod = -1;
+    QString Cikti;
+    QString Hata;
+};
+
+inline QString DagitimVerisi() {
+    return QString::fromUtf8(KELVARIN_DIST_DATA);
+}
+
+inline bool KlasorKopyala(const QString& kaynak, const QString& hedef) {
+    const QDir k(kaynak);
+    for (const QString& ad : k.entryList(QDir::Files)) {
+        if (!QFile::copy(k.filePath(ad), QDir(hedef).filePath(ad))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The shipped data copied once for the in-process runs, so a calculator that wrongly wrote could not dirty
+// the source tree.
+inline QString VeriKopyasi() {
+    static QTemporaryDir klasor;
+    static const bool kopyalandi = klasor.isValid() && KlasorKopyala(DagitimVerisi(), klasor.path());
+    EXPECT_TRUE(kopyalandi);
+    return klasor.path() + u'/';
+}
+
+// Runs the calculator in-process on the shipped data; a later --veri-dizini in the arguments wins.
+inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
+    QStringList tam{QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), VeriKopyasi()};
+    tam << argumanlar;
+    TKomutSonucu sonuc;
+    QTextStream cikti(&sonuc.Cikti);
+    QTextStream hata(&sonuc.Hata);
+    sonuc.Kod = HesapKomutu::Calistir(tam, cikti, hata);
+    cikti.flush();
+    hata.flush();
+    return sonuc;
+}
+
+inline QJsonDocument JsonOku(const QString& metin) {
+    QJsonParseError hata{};
+    const QJsonDocument belge = QJsonDocument::fromJson(metin.toUtf8(), &hata);
+    EXPECT_EQ(hata.error, QJsonParseError::NoError) << hata.errorString().toStdString() << " at " << hata.offset;
+    return belge;
+}
+
+// The month rows and the totals row of a --json result.
+inline QJsonArray JsonSatirlari(const QString& metin) {
+    return JsonOku(metin).object()[u"satirlar"].toArray();
+}
+
+// Exactly one line, and the calculator's name in front of it.
+inline void TekHataSatiri(const TKomutSonucu& sonuc) {
+    EXPECT_EQ(sonuc.Kod, 2);
+    EXPECT_EQ(sonuc.Hata.count(u'\n'), 1) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(sonuc.Hata.endsWith(u'\n')) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(sonuc.Hata.startsWith(u"kelvarin-hesap: ")) << sonuc.Hata.toStdString();
+}
+
+// Every file and folder under the folder with its bytes, so a comparison shows any write, creation or removal.
+inline QStringList KlasorIcerigi(const QString& klasor) {
+    QStringList icerik;
+    QDirIterator gezgin(klasor, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (gezgin.hasNext()) {
+        const QFileInfo bilgi = gezgin.nextFileInfo();
+        const QString ad = QDir(klasor).relativeFilePath(bilgi.filePath());
+        icerik << (bilgi.isDir() ? ad + u'/'
+                                 : ad + u'=' + QString::fromLatin1(DosyaBaytlari(bilgi.filePath()).toHex()));
+    }
+    icerik.sort();
+    return icerik;
+}
+
+// The default locale for the life of a test; the calculator must not depend on it.
+class TVarsayilanYerel {
+public:
+    explicit TVarsayilanYerel(const QLocale& yerel) { QLocale::setDefault(yerel); }
+    ~TVarsayilanYerel() { QLocale::setDefault(FEski); }
+    TVarsayilanYerel(const TVarsayilanYerel&) = delete;
+    TVarsayilanYerel& operator=(const TVarsayilanYerel&) = delete;
+
+private:
+    QLocale FEski;
+};

@@ -1,0 +1,159 @@
+#include "HesapKomutuTestYardim.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class TopluHesapTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(FKlasor.isValid()); }
+
+    QString Girdi(const QByteArray& icerik) {
+        const QString yol = FKlasor.filePath(u"girdi.csv"_s);
+        EXPECT_TRUE(DosyaYaziBaytlari(yol, icerik));
+        return yol;
+    }
+
+    TKomutSonucu Toplu(const QByteArray& icerik, const QStringList& ekler = {}) {
+        return HesapCalistir(QStringList{u"--toplu"_s, Girdi(icerik)} << ekler);
+    }
+
+    QTemporaryDir FKlasor;
+};
+
+// What the single-employee run prints for the same inputs: the totals row and the summary, as the batch's CSV
+// line has them after the name.
+QString TekCalisanCsv(const QStringList& argumanlar) {
+    const TKomutSonucu csv = HesapCalistir(QStringList{u"--csv"_s} << argumanlar);
+    const TKomutSonucu json = HesapCalistir(QStringList{u"--json"_s} << argumanlar);
+    EXPECT_EQ(csv.Kod, 0) << csv.Hata.toStdString();
+    const QJsonObject ozet = JsonOku(json.Cikti).object()[u"ozet"].toObject();
+    QStringList ozetler;
+    for (const char* alan : {"HES_BRUTMAAS", "HES_NETMAASI", "HES_ISV_MALIYETI"}) {
+        ozetler << QString::number(ozet[QLatin1String(alan)].toDouble(), 'g', QLocale::FloatingPointShortest);
+    }
+    return csv.Cikti.split(u'\n', Qt::SkipEmptyParts).last() + u',' + ozetler.join(u',');
+}
+
+struct TCalisan {
+    const char* Ad;
+    QStringList Argumanlar; // the same employee as single-employee options
+};
+
+// Each row in the semicolon file below, in order.
+const TCalisan Calisanlar[] = {
+    {"Ali", {u"--maas1"_s, u"10000"_s}},
+    {"Veli; Kaya", {u"--maas1"_s, u"5000"_s, u"--tip"_s, u"2"_s, u"--grup"_s, u"ÇIRAK"_s}},
+    {"", {}},
+    {"Ayşe \"Usta\"", {u"--maas1"_s, u"8000.5"_s, u"--maas2"_s, u"9000"_s, u"--sakatlik"_s, u"2"_s}},
+};
+
+const QByteArray NoktaliVirgulluGirdi = "AD;MAAS_1;MAAS_2;HESAPLAMA_TIPI;PERSONEL_GRUBU;SAKATLIK_DERECESI\n"
+                                        "Ali;10000,00;;;;\n"
+                                        "\"Veli; Kaya\";5000;;2;\xC3\x87IRAK;\n"
+                                        ";;;;;\n"
+                                        "\"Ay\xC5\x9F"
+                                        "e \"\"Usta\"\"\";\"8000,5\";9000;;;2\n";
+
+TEST_F(TopluHesapTest, CsvOutputHasOneLinePerEmployeeMatchingTheSingleEmployeeRun) {
+    const TKomutSonucu sonuc = Toplu(NoktaliVirgulluGirdi);
+    ASSERT_EQ(sonuc.Kod, 0) << sonuc.Hata.toStdString();
+    EXPECT_EQ(sonuc.Hata, QString());
+    const QStringList satirlar = sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 1 + int(std::size(Calisanlar)));
+
+    const TKomutSonucu tek = HesapCalistir({u"--csv"_s});
+    EXPECT_EQ(satirlar[0],
+              u"AD,"_s + tek.Cikti.split(u'\n').first() + u",HES_BRUTMAAS,HES_NETMAASI,HES_ISV_MALIYETI"_s);
+    const QStringList adlar{u"Ali"_s, u"Veli; Kaya"_s, QString(), u"\"Ayşe \"\"Usta\"\"\""_s};
+    for (size_t i = 0; i < std::size(Calisanlar); ++i) {
+        SCOPED_TRACE(Calisanlar[i].Ad);
+        // Empty cells took the defaults; an empty MAAS_2 followed MAAS_1 as --maas1 alone does.
+        EXPECT_EQ(satirlar[int(i) + 1], adlar[int(i)] + u',' + TekCalisanCsv(Calisanlar[i].Argumanlar));
+    }
+}
+
+TEST_F(TopluHesapTest, JsonLinesCarryTheNameAndTheSingleEmployeeObject) {
+    const TKomutSonucu sonuc = Toplu(NoktaliVirgulluGirdi, {u"--json"_s});
+    ASSERT_EQ(sonuc.Kod, 0) << sonuc.Hata.toStdString();
+    const QStringList satirlar = sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), int(std::size(Calisanlar))) << "no header line in JSON lines";
+    for (size_t i = 0; i < std::size(Calisanlar); ++i) {
+        SCOPED_TRACE(Calisanlar[i].Ad);
+        EXPECT_TRUE(satirlar[int(i)].startsWith(u"{\"AD\": ")) << "the name comes first";
+        QJsonObject nesne = JsonOku(satirlar[int(i)]).object();
+        EXPECT_EQ(nesne.take(u"AD"_s).toString(), QString::fromUtf8(Calisanlar[i].Ad));
+        const TKomutSonucu tek = HesapCalistir(QStringList{u"--json"_s} << Calisanlar[i].Argumanlar);
+        EXPECT_EQ(nesne, JsonOku(tek.Cikti).object());
+    }
+}
+
+TEST_F(TopluHesapTest, CommaFileWithoutNameColumnWithBomCrlfAndBlankLinesIsRead) {
+    const TKomutSonucu sonuc = Toplu("\xEF\xBB\xBFmaas_1,Maas_2 , HESAPLAMA_TIPI\r\n"
+                                     "10000,5000,1\r\n"
+                                     "\r\n"
+                                     "\"7000,5\"\r\n");
+    ASSERT_EQ(sonuc.Kod, 0) << sonuc.Hata.toStdString();
+    const QStringList satirlar = sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 3) << sonuc.Cikti.toStdString();
+    EXPECT_TRUE(satirlar[0].startsWith(u"AD,AY_KODU,")) << "the output always has the name column";
+    EXPECT_EQ(satirlar[1], u","_s + TekCalisanCsv({u"--maas1"_s, u"10000"_s, u"--maas2"_s, u"5000"_s}));
+    EXPECT_EQ(satirlar[2], u","_s + TekCalisanCsv({u"--maas1"_s, u"7000.5"_s}));
+}
+
+TEST_F(TopluHesapTest, EveryEmployeeStartsFromAFreshRecord) {
+    // Extras of one row must not carry into the next, nor the accumulated tax base.
+    const TKomutSonucu sonuc = Toplu("AD,MAAS_1,BIRIKMIS_GV,PRIM_TUTARI,AGI,PERSONEL_GRUBU\n"
+                                     "a,20000,50000,1000,0,EMEKL\xC4\xB0\n"
+                                     "b,20000\n");
+    ASSERT_EQ(sonuc.Kod, 0) << sonuc.Hata.toStdString();
+    const QStringList satirlar = sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[2], u"b,"_s + TekCalisanCsv({u"--maas1"_s, u"20000"_s}));
+}
+
+TEST_F(TopluHesapTest, UnknownGroupInARowIsWarnedAboutWithItsLine) {
+    const TKomutSonucu sonuc = Toplu("AD,PERSONEL_GRUBU\na,NORMAL\nb,YOK\n");
+    EXPECT_EQ(sonuc.Kod, 0);
+    EXPECT_EQ(sonuc.Hata.count(u'\n'), 1) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(sonuc.Hata.contains(u"satır 3") && sonuc.Hata.contains(u"YOK")) << sonuc.Hata.toStdString();
+    const QStringList satirlar = sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[2].mid(1), satirlar[1].mid(1)) << "computed with the first group";
+}
+
+struct TBozukGirdi {
+    const char* Ad;
+    QByteArray Icerik;
+    std::vector<const char*> Gecenler; // what the error line must name
+};
+
+class TopluHataTest : public TopluHesapTest, public testing::WithParamInterface<TBozukGirdi> {};
+
+TEST_P(TopluHataTest, BadInputIsOneLineOnStderrWithExitCode2) {
+    const TKomutSonucu sonuc = Toplu(GetParam().Icerik);
+    TekHataSatiri(sonuc);
+    for (const char* gecen : GetParam().Gecenler) {
+        EXPECT_TRUE(sonuc.Hata.contains(QString::fromUtf8(gecen))) << gecen << " in " << sonuc.Hata.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HesapKomutu, TopluHataTest,
+    testing::Values(TBozukGirdi{"UnknownColumn", "AD,MAAS_1,MAAS_3\n1,2,3\n", {"MAAS_3"}},
+                    TBozukGirdi{"NameColumnThatIsNotFirst", "MAAS_1,AD\n1,x\n", {"AD"}},
+                    TBozukGirdi{"EmptyFile", "", {"bo\xC5\x9F"}},
+                    // Line numbers count the file's lines: the blank line and both lines of the quoted name.
+                    TBozukGirdi{"BadNumberNamesItsLine",
+                                "AD,MAAS_1\nx,1000\n\n\"iki\nsat\xC4\xB1r\",2000\ny,on bin\n",
+                                {"sat\xC4\xB1r 6", "MAAS_1", "on bin"}},
+                    TBozukGirdi{
+                        "BadCountNamesItsLine", "AD;COCUK_AGI\nx;1\ny;bir\n", {"sat\xC4\xB1r 3", "COCUK_AGI", "bir"}},
+                    TBozukGirdi{"Tip3NamesItsLine", "HESAPLAMA_TIPI\n3\n", {"sat\xC4\xB1r 2", "HESAPLAMA_TIPI"}},
+                    TBozukGirdi{"MoreCellsThanTheHeader", "AD,MAAS_1\nx,1,2\n", {"sat\xC4\xB1r 2"}},
+                    TBozukGirdi{"UnclosedQuote", "AD,MAAS_1\n\"x,1\n", {"sat\xC4\xB1r"}}),
+    [](const testing::TestParamInfo<TBozukGirdi>& bilgi) { return std::string(bilgi.param.Ad); });
+
+} // namespace
