@@ -8,6 +8,23 @@
 
 const TDeger TBellekTablo::BosDeger{};
 
+template <class TOlayi> void TBellekTablo::Bildir(const TOlayi& olay) {
+    if (FGozlemciler.empty()) {
+        return;
+    }
+    if (FKapaliSayisi > 0) {
+        FBekleyenBildirim = true;
+        return;
+    }
+    // An observer may detach itself while it is told.
+    const std::vector<TTabloGozlemci*> gozlemciler = FGozlemciler;
+    for (TTabloGozlemci* g : gozlemciler) {
+        if (std::find(FGozlemciler.begin(), FGozlemciler.end(), g) != FGozlemciler.end()) {
+            olay(g);
+        }
+    }
+}
+
 namespace {
 
 QString TamsayiMetni(double deger) {
@@ -29,10 +46,6 @@ bool TamsayiyaCevir(double deger, double& sonuc) {
 
 // ---- TAlan
 
-const TAlanTanimi& TAlan::Tanim() const {
-    return FTablo->AlanTanimi(FIndeks);
-}
-
 QString TAlan::DisplayName() const {
     const TAlanTanimi& t = Tanim();
     return t.DisplayLabel.isEmpty() ? t.Ad : t.DisplayLabel;
@@ -42,16 +55,14 @@ bool TAlan::IsNull() const {
     return FTablo->GecerliDeger(FIndeks).Bos;
 }
 
-double TAlan::AsFloat() const {
+double TAlan::MetinSayisi(const QString& metin) {
+    double sonuc = 0;
+    return SayiBicim::GenelBicimOku(metin, sonuc) ? sonuc : 0;
+}
+
+bool TAlan::MetinEsit(QStringView metin) const {
     const TDeger& d = FTablo->GecerliDeger(FIndeks);
-    if (d.Bos) {
-        return 0;
-    }
-    if (DataType() == TAlanTipi::String) {
-        double sonuc = 0;
-        return SayiBicim::GenelBicimOku(d.Metin, sonuc) ? sonuc : 0;
-    }
-    return d.Sayi;
+    return !d.Bos && DataType() == TAlanTipi::String && d.Metin == metin;
 }
 
 int TAlan::AsInteger() const {
@@ -114,7 +125,8 @@ QVariant TAlan::Value() const {
     return d.Metin;
 }
 
-void TAlan::SetAsFloat(double deger) const {
+// The other field types; a Float field is written inline.
+void TAlan::SetAsFloatTipli(double deger) const {
     TDeger d{false, 0, {}};
     switch (DataType()) {
     case TAlanTipi::Float:
@@ -391,9 +403,12 @@ void TBellekTablo::RecNoAyarla(int kayitNo) {
 }
 
 bool TBellekTablo::Locate(const QString& alanAdi, const QVariant& aranan) {
+    return Locate(FieldByName(alanAdi), aranan);
+}
+
+bool TBellekTablo::Locate(const TAlan& alan, const QVariant& aranan) {
     AcikOlmali();
     CheckBrowseMode();
-    const TAlan alan = FieldByName(alanAdi);
     const int a = alan.Index();
     const bool bosAraniyor = !aranan.isValid() || aranan.isNull();
     for (int i = 0; i < RecordCount(); ++i) {
@@ -592,23 +607,6 @@ void TBellekTablo::GozlemciCikar(TTabloGozlemci* gozlemci) {
     FGozlemciler.erase(std::remove(FGozlemciler.begin(), FGozlemciler.end(), gozlemci), FGozlemciler.end());
 }
 
-void TBellekTablo::Bildir(const std::function<void(TTabloGozlemci*)>& olay) {
-    if (FGozlemciler.empty()) {
-        return;
-    }
-    if (FKapaliSayisi > 0) {
-        FBekleyenBildirim = true;
-        return;
-    }
-    // An observer may detach itself while it is told.
-    const std::vector<TTabloGozlemci*> gozlemciler = FGozlemciler;
-    for (TTabloGozlemci* g : gozlemciler) {
-        if (std::find(FGozlemciler.begin(), FGozlemciler.end(), g) != FGozlemciler.end()) {
-            olay(g);
-        }
-    }
-}
-
 void TBellekTablo::TabloDegistiBildir() {
     Bildir([](TTabloGozlemci* g) { g->TabloDegisti(); });
 }
@@ -637,16 +635,6 @@ void TBellekTablo::KayitlariGeriYukle(TKayitlar kayitlar, int gecerliKayit) {
     TabloDegistiBildir();
 }
 
-const TDeger& TBellekTablo::GecerliDeger(int alan) const {
-    if (FDurum == TTabloDurumu::Edit || FDurum == TTabloDurumu::Insert) {
-        return FTampon[size_t(alan)];
-    }
-    if (FImlec < 0) {
-        return BosDeger;
-    }
-    return FKayitlar[size_t(FImlec)][size_t(alan)];
-}
-
 void TBellekTablo::DegerYaz(int alan, TDeger deger) {
     const TAlanTanimi& tanim = FAlanlar[size_t(alan)];
     if (tanim.Tip == TAlanTipi::String && tanim.Boyut > 0 && deger.Metin.size() > tanim.Boyut) {
@@ -670,6 +658,24 @@ void TBellekTablo::DegerYaz(int alan, TDeger deger) {
     FTampon[size_t(alan)] = std::move(deger);
     FDegisti = true;
     if (!tanim.Calculated) {
+        HesaplananlariDoldur();
+    }
+    Bildir([alan](TTabloGozlemci* g) { g->AlanDegisti(alan); });
+}
+
+void TBellekTablo::SayiYaz(int alan, double deger) {
+    if (FHesaplaniyor || (FDurum != TTabloDurumu::Edit && FDurum != TTabloDurumu::Insert)) {
+        DegerYaz(alan, TDeger{false, deger, {}});
+        return;
+    }
+    TDeger& hedef = FTampon[size_t(alan)];
+    hedef.Bos = false;
+    hedef.Sayi = deger;
+    if (!hedef.Metin.isNull()) {
+        hedef.Metin = QString();
+    }
+    FDegisti = true;
+    if (!FAlanlar[size_t(alan)].Calculated) {
         HesaplananlariDoldur();
     }
     Bildir([alan](TTabloGozlemci* g) { g->AlanDegisti(alan); });

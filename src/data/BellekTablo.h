@@ -67,6 +67,8 @@ public:
 
     bool IsNull() const;
     double AsFloat() const;
+    // True when the field holds exactly this text (the one-character flags).
+    bool MetinEsit(QStringView metin) const;
     int AsInteger() const;
     bool AsBoolean() const;
     QString AsString() const; // numbers in the general format with '.', Booleans as "True" / "False"
@@ -86,6 +88,9 @@ public:
     QString EditText(const QLocale& yerel) const;
 
 private:
+    static double MetinSayisi(const QString& metin);
+    void SetAsFloatTipli(double deger) const;
+
     TBellekTablo* FTablo = nullptr;
     int FIndeks = -1;
 };
@@ -141,6 +146,7 @@ public:
     // Makes the first record whose field equals the value current (exact; text case-sensitive). When none
     // matches the cursor stays and the result is false.
     bool Locate(const QString& alan, const QVariant& deger);
+    bool Locate(const TAlan& alan, const QVariant& deger);
 
     void EmptyTable();
     void Append();
@@ -179,8 +185,14 @@ public:
     void KayitlariGeriYukle(TKayitlar kayitlar, int gecerliKayit);
 
     // Used by TAlan.
-    const TDeger& GecerliDeger(int alan) const;
+    const TDeger& GecerliDeger(int alan) const {
+        if (FDurum == TTabloDurumu::Edit || FDurum == TTabloDurumu::Insert) {
+            return FTampon[size_t(alan)];
+        }
+        return FImlec < 0 ? BosDeger : FKayitlar[size_t(FImlec)][size_t(alan)];
+    }
     void DegerYaz(int alan, TDeger deger);
+    void SayiYaz(int alan, double deger); // a number into a numeric field: the engine's hot path
 
 private:
     using TKayit = std::vector<TDeger>;
@@ -189,7 +201,7 @@ private:
     void Kaydir(int yeniImlec);
     void YeniKayit(int konum);
     void HesaplananlariDoldur();
-    void Bildir(const std::function<void(TTabloGozlemci*)>& olay);
+    template <class TOlayi> void Bildir(const TOlayi& olay);
     void TabloDegistiBildir();
     void DurumDegistiBildir();
 
@@ -213,3 +225,23 @@ private:
 
 // Gives each listed numeric field the two formats (the general component's FieldHassAyarla).
 void FieldHassAyarla(std::initializer_list<TAlan> alanlar, const QString& gosterim, const QString& duzenleme);
+
+inline double TAlan::AsFloat() const {
+    const TDeger& d = FTablo->GecerliDeger(FIndeks);
+    if (d.Bos) {
+        return 0;
+    }
+    return FTablo->AlanTanimi(FIndeks).Tip == TAlanTipi::String ? MetinSayisi(d.Metin) : d.Sayi;
+}
+
+inline void TAlan::SetAsFloat(double deger) const {
+    if (FTablo->AlanTanimi(FIndeks).Tip == TAlanTipi::Float) {
+        FTablo->SayiYaz(FIndeks, deger);
+    } else {
+        SetAsFloatTipli(deger);
+    }
+}
+
+inline const TAlanTanimi& TAlan::Tanim() const {
+    return FTablo->AlanTanimi(FIndeks);
+}

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -302,7 +303,7 @@ void TBordroMotoru::IsvereneMaliyetHesapla() {
 }
 
 void TBordroMotoru::AyHesapla(int ay) {
-    T.YsAyar_T.Locate(QStringLiteral("AYKODU"), ay <= 6 ? 1 : 7);
+    T.YsAyar_T.Locate(T.YsAyar_TAYKODU, ay <= 6 ? 1 : 7);
     T.Bordro_T.Append();
     T.Bordro_TAY_KODU.SetAsInteger(ay);
 
@@ -404,7 +405,9 @@ TSonuc TBordroMotoru::YillikHesapla() {
         eskiSonuclar[i] = sonuclar[i].Value();
     }
     T.Bordro_T.Open();
-    const TBellekTablo::TKayitlar eskiBordro = T.Bordro_T.KayitlariAl();
+    // Only a search can fail; gross salaries without searched extras need nothing to put back.
+    const TBellekTablo::TKayitlar eskiBordro =
+        T.Pers_THESAPLAMA_TIPI.AsInteger() == 1 ? TBellekTablo::TKayitlar() : T.Bordro_T.KayitlariAl();
     const int eskiBordroKaydi = T.Bordro_T.GecerliKayit();
 
     T.Pers_T.Edit();
@@ -416,7 +419,7 @@ TSonuc TBordroMotoru::YillikHesapla() {
     try {
         TKontrollerKapali kapali(T.Bordro_T);
         T.Bordro_T.EmptyTable();
-        T.SigGrup_T.Locate(QStringLiteral("ADI"), T.Pers_TPERSONEL_GRUBU.AsString());
+        T.SigGrup_T.Locate(T.SigGrup_TADI, T.Pers_TPERSONEL_GRUBU.AsString());
         OcakTabani = T.YsAyar_TMATRAH_TABAN_OCAK.AsFloat();
         YillikTaban = T.YsAyar_TMATRAH_TABAN_OCAK.AsFloat() * 12;
         for (int ay = 1; ay <= 12; ++ay) {
@@ -446,20 +449,25 @@ void TBordroMotoru::YilSonuToplami() {
     TKontrollerKapali kapali(b);
     b.Append();
     b.Post();
+    // Every Float field summed over all rows, the new empty row counting 0. Each sum reads only its own field,
+    // so writing them all in one edit gives what one edit per field would.
+    std::vector<std::pair<int, double>> toplamlar;
     for (int alan = 0; alan < b.FieldCount(); ++alan) {
         if (b.AlanTanimi(alan).Tip != TAlanTipi::Float) {
             continue;
         }
-        b.First();
         double toplam = 0;
         for (int kayit = 0; kayit < b.RecordCount(); ++kayit) {
             const TDeger& d = b.Deger(kayit, alan);
             toplam = toplam + (d.Bos ? 0 : d.Sayi);
         }
-        b.Last();
-        b.Edit();
-        b.Fields(alan).SetAsFloat(toplam);
-        b.Post();
+        toplamlar.emplace_back(alan, toplam);
     }
+    b.Last();
+    b.Edit();
+    for (const auto& [alan, toplam] : toplamlar) {
+        b.Fields(alan).SetAsFloat(toplam);
+    }
+    b.Post();
     b.First();
 }
