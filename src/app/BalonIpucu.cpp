@@ -41,12 +41,20 @@ TBalonIpucu::TBalonIpucu(QWidget* sahip)
     Balonlar().append(this);
 }
 
-TBalonIpucu::~TBalonIpucu() { Balonlar().removeAll(this); }
+TBalonIpucu::~TBalonIpucu() {
+    Balonlar().removeAll(this);
+}
 
-TBalonIpucu* TBalonIpucu::Varsayilan() { return Balonlar().isEmpty() ? nullptr : Balonlar().last(); }
+TBalonIpucu* TBalonIpucu::Varsayilan() {
+    return Balonlar().isEmpty() ? nullptr : Balonlar().last();
+}
 
-QString TBalonIpucu::Baslik() const { return FBaslik->text(); }
-QString TBalonIpucu::Metin() const { return FMetin->text(); }
+QString TBalonIpucu::Baslik() const {
+    return FBaslik->text();
+}
+QString TBalonIpucu::Metin() const {
+    return FMetin->text();
+}
 
 void TBalonIpucu::Goster(QWidget* kontrol, const QString& baslik, const QString& metin, int sureMs) {
     FBaslik->setText(baslik);
@@ -76,4 +84,6 @@ void TBalonIpucu::paintEvent(QPaintEvent*) {
     boya.drawPath(yol);
 }
 
-void TBalonIpucu::mousePressEvent(QMouseEvent*) { hide(); }
+void TBalonIpucu::mousePressEvent(QMouseEvent*) {
+    hide();
+}

@@ -26,9 +26,15 @@ std::function<bool(const QUrl&)>& Acici() {
     return acici;
 }
 
+int& Otomatik() {
+    static int otomatik = 0;
+    return otomatik;
+}
+
 bool CevapVar(int& cevap) {
     if (Cevaplar().empty()) {
-        return false;
+        cevap = Otomatik();
+        return cevap != 0;
     }
     cevap = Cevaplar().front();
     Cevaplar().pop_front();
@@ -76,8 +82,8 @@ int SoruKutusu(const QString& metin, int bayrak1, int bayrak2) {
     if (CevapVar(cevap)) {
         return cevap == IDNO || cevap == QMessageBox::No ? IDNO : IDYES;
     }
-    const QMessageBox::StandardButton dugme = MesajKutusu(nullptr, Son().Baslik, metin, simge,
-                                                          QMessageBox::Yes | QMessageBox::No, varsayilan);
+    const QMessageBox::StandardButton dugme =
+        MesajKutusu(nullptr, Son().Baslik, metin, simge, QMessageBox::Yes | QMessageBox::No, varsayilan);
     return dugme == QMessageBox::No ? IDNO : IDYES;
 }
 
@@ -104,10 +110,23 @@ bool AdresAc(const QUrl& adres) {
 
 namespace Diyalog {
 
-void SonrakiCevap(int cevap) { Cevaplar().push_back(cevap); }
-void CevaplariTemizle() { Cevaplar().clear(); }
-int BekleyenCevap() { return int(Cevaplar().size()); }
-TGosterilen SonGosterilen() { return Son(); }
-void AdresAcici(std::function<bool(const QUrl&)> acici) { Acici() = std::move(acici); }
+void SonrakiCevap(int cevap) {
+    Cevaplar().push_back(cevap);
+}
+void CevaplariTemizle() {
+    Cevaplar().clear();
+}
+void OtomatikCevap(int cevap) {
+    Otomatik() = cevap;
+}
+int BekleyenCevap() {
+    return int(Cevaplar().size());
+}
+TGosterilen SonGosterilen() {
+    return Son();
+}
+void AdresAcici(std::function<bool(const QUrl&)> acici) {
+    Acici() = std::move(acici);
+}
 
 } // namespace Diyalog

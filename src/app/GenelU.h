@@ -51,6 +51,9 @@ struct TGosterilen {
 // instead of being shown. Answers are used in the order they were queued.
 void SonrakiCevap(int cevap);
 void CevaplariTemizle();
+// With no queued answer, every message box returns this answer instead of waiting for a person; 0 shows them
+// again. Tests set it so that a box nobody expected can never hang them.
+void OtomatikCevap(int cevap);
 int BekleyenCevap();
 // What the last message box or balloon would have shown.
 TGosterilen SonGosterilen();

@@ -11,4 +11,9 @@ inline const QString SurumMetni = QStringLiteral("s1.02.03");
 // Layout version of the legal constants; a user file stored under another version is rebuilt from the base file.
 inline constexpr int YasalAyarSurumu = 2;
 
+// " (Beta-xx)" with the last two characters of an eleven-character version; empty for any other version.
+inline QString BetaEki(const QString& surum) {
+    return surum.size() == 11 ? QStringLiteral(" (Beta-%1)").arg(surum.right(2)) : QString();
+}
+
 } // namespace ProgramKimligi

@@ -1,0 +1,762 @@
+#include "app/AnaFormU.h"
+
+#include "about/NVAbout.h"
+#include "app/ActionList.h"
+#include "app/BalonIpucu.h"
+#include "app/BannerOynatici.h"
+#include "app/DBEdit.h"
+#include "app/DBOnayKutusu.h"
+#include "app/DBSecimKutusu.h"
+#include "app/GenelU.h"
+#include "app/NvZendorGenelU.h"
+#include "app/TabloModeli.h"
+#include "app/VeriKaynagi.h"
+#include "common/ProgramKimligi.h"
+#include "common/Saat.h"
+#include "common/SayiBicim.h"
+#include "data/VeriDosyalari.h"
+#include "grid/K_BordroU.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int GenislikIstemci = 637;
+constexpr int YukseklikIstemci = 500;
+
+QFont Yazi(int pikselBoyu, bool kalin = true) {
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPixelSize(pikselBoyu);
+    yazi.setBold(kalin);
+    return yazi;
+}
+
+// The program's icon: a small payslip with a coin, drawn rather than shipped.
+QPixmap ProgramSimgesi(int boyut) {
+    QPixmap resim(boyut, boyut);
+    resim.fill(Qt::transparent);
+    QPainter p(&resim);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal b = boyut;
+    p.setPen(QPen(QColor(0x14, 0x4E, 0x55), b / 16));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(b * 0.12, b * 0.06, b * 0.62, b * 0.86), b * 0.08, b * 0.08);
+    p.setPen(QPen(QColor(0x1E, 0x6E, 0x78), b / 14));
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = b * (0.26 + i * 0.15);
+        p.drawLine(QPointF(b * 0.24, y), QPointF(b * 0.60, y));
+    }
+    p.setPen(QPen(QColor(0x8A, 0x5A, 0x00), b / 18));
+    p.setBrush(QColor(0xF2, 0xB6, 0x32));
+    p.drawEllipse(QRectF(b * 0.52, b * 0.52, b * 0.42, b * 0.42));
+    p.setPen(QPen(QColor(0x8A, 0x5A, 0x00), b / 14));
+    p.setFont(Yazi(int(b * 0.3)));
+    p.drawText(QRectF(b * 0.52, b * 0.52, b * 0.42, b * 0.42), Qt::AlignCenter, QStringLiteral("₺"));
+    return resim;
+}
+
+QLabel* Etiket(const QString& metin, QWidget* ebeveyn, QWidget* sahip = nullptr) {
+    auto* etiket = new QLabel(metin, ebeveyn);
+    if (sahip != nullptr) {
+        etiket->setBuddy(sahip);
+        sahip->setAccessibleName(metin);
+    }
+    return etiket;
+}
+
+} // namespace
+
+QString PencereBasligi(const QString& programAdi, const QString& surum) {
+    return QStringLiteral("MIRALTEK %1 %2f%3").arg(programAdi, surum.left(8), ProgramKimligi::BetaEki(surum));
+}
+
+TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
+    : QWidget(ebeveyn), NvGenelCmp(new TNvZendorGenelCmp(programDizini, this)) {
+    setObjectName(QStringLiteral("AnaFormF"));
+    setWindowTitle(ProgramKimligi::UygulamaBasligi);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+
+    Pers_S = new TVeriKaynagi(T.Pers_T, this);
+    YsAyar_S = new TVeriKaynagi(T.YsAyar_T, this);
+    SigGrup_S = new TVeriKaynagi(T.SigGrup_T, this);
+    Bordro_S = new TVeriKaynagi(T.Bordro_T, this);
+    BalonIpucu = new TBalonIpucu(this);
+    NVAbout1 = new TNVAbout(this);
+
+    // Commands: their shortcuts work anywhere in the window.
+    ActionKS = new TActionList(this);
+    ActionKS->setObjectName(QStringLiteral("ActionKS"));
+    const auto komut = [this](const char* ad, const QString& baslik, const QString& ipucu, QKeySequence tus) {
+        auto* a = new QAction(baslik, this);
+        a->setObjectName(QString::fromLatin1(ad));
+        a->setToolTip(ipucu.isEmpty() ? baslik : ipucu);
+        a->setShortcut(tus);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return ActionKS->Ekle(a);
+    };
+    Kapat = komut("Kapat", QStringLiteral("Kapat"), QStringLiteral("Programı kapat"), Qt::Key_Escape);
+    Temizle = komut("Temizle", QStringLiteral("Temizle (F3)"), QStringLiteral("Temizle"), Qt::Key_F3);
+    Hesapla = komut("Hesapla", QStringLiteral("Hesapla (F2)"), QStringLiteral("Hesapla"), Qt::Key_F2);
+    DetayliGoster =
+        komut("DetayliGoster", QStringLiteral("Detaylı Göster (F4)"), QStringLiteral("Detaylı göster"), Qt::Key_F4);
+    Hakkinda = komut("Hakkinda", QStringLiteral("Hakkında"), {}, Qt::Key_F7);
+    UcretHesap = komut("UcretHesap", QStringLiteral("Ücret Hesaplama (F5)"), {}, Qt::Key_F5);
+    YasalSabitler = komut("YasalSabitler", QStringLiteral("Yasal Sabitler (F6)"), {}, Qt::Key_F6);
+    SurumKontrol = komut("SurumKontrol", QStringLiteral("Sürüm Kontrol"), {}, Qt::Key_F8);
+    connect(Kapat, &QAction::triggered, this, &TAnaFormF::KapatExecute);
+    connect(Temizle, &QAction::triggered, this, [this] { TemizleExecute(Temizle); });
+    connect(Hesapla, &QAction::triggered, this, &TAnaFormF::HesaplaExecute);
+    connect(DetayliGoster, &QAction::triggered, this, &TAnaFormF::DetayliGosterExecute);
+    connect(Hakkinda, &QAction::triggered, this, &TAnaFormF::HakkindaExecute);
+    connect(UcretHesap, &QAction::triggered, this, [this] { UcretHesapExecute(UcretHesap); });
+    connect(YasalSabitler, &QAction::triggered, this, [this] { UcretHesapExecute(YasalSabitler); });
+    connect(SurumKontrol, &QAction::triggered, this, &TAnaFormF::SurumKontrolExecute);
+
+    T.IlkGrupAdi = [this] { return ComboHSGRUBU->count() > 0 ? ComboHSGRUBU->itemText(0) : QString(); };
+    T.DetayliGosterKapat = [this] { DetayliGoster->setEnabled(false); };
+
+    // Header strip.
+    auto* baslik = new QFrame(this);
+    baslik->setObjectName(QStringLiteral("BaslikSeridi"));
+    baslik->setFixedHeight(40);
+    auto* baslikDuzeni = new QHBoxLayout(baslik);
+    baslikDuzeni->setContentsMargins(6, 4, 6, 4);
+    auto* simge = new QLabel(baslik);
+    simge->setPixmap(ProgramSimgesi(32));
+    auto* programEtiketi = new QLabel(ProgramKimligi::UygulamaBasligi, baslik);
+    programEtiketi->setFont(Yazi(19));
+    baslikDuzeni->addWidget(simge);
+    baslikDuzeni->addWidget(programEtiketi);
+    baslikDuzeni->addStretch();
+    setWindowIcon(QIcon(ProgramSimgesi(64)));
+
+    // Command bar.
+    auto* cubuk = new QFrame(this);
+    cubuk->setFixedWidth(121);
+    auto* cubukDuzeni = new QVBoxLayout(cubuk);
+    cubukDuzeni->setContentsMargins(4, 6, 4, 6);
+    cubukDuzeni->setAlignment(Qt::AlignHCenter);
+    cubukDuzeni->setSpacing(4);
+    const auto cubukDugmesi = [&](const char* ad, const QString& metin, QStyle::StandardPixmap resim) {
+        auto* d = new QToolButton(cubuk);
+        d->setObjectName(QString::fromLatin1(ad));
+        d->setProperty("komutCubugu", true);
+        d->setText(metin);
+        d->setAccessibleName(QString(metin).replace(u'\n', u' '));
+        d->setIcon(style()->standardIcon(resim));
+        d->setIconSize(QSize(28, 28));
+        d->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        d->setFixedSize(113, 62);
+        d->setFocusPolicy(Qt::NoFocus);
+        cubukDuzeni->addWidget(d);
+        return d;
+    };
+    BtnUcretHesaplama =
+        cubukDugmesi("BtnUcretHesaplama", QStringLiteral("Ücret Hesaplama\n(F5)"), QStyle::SP_FileDialogDetailedView);
+    BtnYasalSabitler =
+        cubukDugmesi("BtnYasalSabitler", QStringLiteral("Yasal Sabitler\n(F6)"), QStyle::SP_FileDialogContentsView);
+    BtnHakkinda = cubukDugmesi("BtnHakkinda", QStringLiteral("Hakkında\n(F7)"), QStyle::SP_MessageBoxInformation);
+    BtnSurumKontrol = cubukDugmesi("BtnSurumKontrol", QStringLiteral("Sürüm Kontrol\n(F8)"), QStyle::SP_BrowserReload);
+    BtnKapat = cubukDugmesi("BtnKapat", QStringLiteral("Kapat\n(Esc)"), QStyle::SP_DialogCloseButton);
+    cubukDuzeni->addStretch();
+    BtnUcretHesaplama->setCheckable(true);
+    BtnYasalSabitler->setCheckable(true);
+    BtnUcretHesaplama->setAutoExclusive(true);
+    BtnYasalSabitler->setAutoExclusive(true);
+    BtnUcretHesaplama->setChecked(true);
+    connect(BtnUcretHesaplama, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnUcretHesaplama); });
+    connect(BtnYasalSabitler, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnYasalSabitler); });
+    // The three other bar buttons follow their commands but keep their own two-line captions.
+    const std::pair<QToolButton*, QAction*> bagli[] = {
+        {BtnHakkinda, Hakkinda}, {BtnSurumKontrol, SurumKontrol}, {BtnKapat, Kapat}};
+    for (const auto& [dugme, a] : bagli) {
+        connect(dugme, &QToolButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, dugme, [dugme, a] { dugme->setEnabled(a->isEnabled()); });
+        dugme->setToolTip(a->toolTip());
+    }
+    // Page area.
+    auto* sayfaBasligi = new QFrame(this);
+    sayfaBasligi->setObjectName(QStringLiteral("SayfaBasligi"));
+    sayfaBasligi->setFixedHeight(30);
+    auto* sayfaBaslikDuzeni = new QHBoxLayout(sayfaBasligi);
+    sayfaBaslikDuzeni->setContentsMargins(8, 0, 8, 0);
+    sLabelTITLE = new QLabel(QStringLiteral("Ücret Hesaplama"), sayfaBasligi);
+    sLabelTITLE->setObjectName(QStringLiteral("sLabelTITLE"));
+    sLabelTITLE->setFont(Yazi(15));
+    sayfaBaslikDuzeni->addWidget(sLabelTITLE);
+    sNotebook1 = new QStackedWidget(this);
+    sNotebook1->setObjectName(QStringLiteral("sNotebook1"));
+    sNotebook1->addWidget(HesapSayfasi());
+    auto* sabitSayfasi = new QWidget(sNotebook1);
+    auto* sabitDuzeni = new QVBoxLayout(sabitSayfasi);
+    sabitDuzeni->setContentsMargins(4, 4, 4, 4);
+    sPageControl1 = new QTabWidget(sabitSayfasi);
+    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+    sPageControl1->addTab(SabitlerSayfasi(), QStringLiteral("Yasal Sabitler"));
+    sPageControl1->addTab(GruplarSayfasi(), QStringLiteral("Sigorta Grupları"));
+    sabitDuzeni->addWidget(sPageControl1);
+    sNotebook1->addWidget(sabitSayfasi);
+
+    auto* sayfaAlani = new QVBoxLayout;
+    sayfaAlani->setSpacing(0);
+    sayfaAlani->addWidget(sayfaBasligi);
+    sayfaAlani->addWidget(sNotebook1);
+    auto* orta = new QHBoxLayout;
+    orta->setSpacing(0);
+    orta->addWidget(cubuk);
+    orta->addLayout(sayfaAlani);
+
+    PanelFLASH = new QFrame(this);
+    PanelFLASH->setObjectName(QStringLiteral("PanelFLASH"));
+    PanelFLASH->setFixedHeight(FBannerYuksekligi);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(baslik);
+    duzen->addLayout(orta);
+    duzen->addWidget(PanelFLASH);
+    setFixedSize(GenislikIstemci, YukseklikIstemci);
+
+    // The creation steps.
+    QDir().mkpath(NvGenelCmp->VeriDizini());
+    NvStorage1.SetFileName(NvGenelCmp->VeriDizini() + VeriDosyalari::AyarDosyasi);
+    NvStorage1.SetActive(true);
+    GuncellemeTarihiGoster();
+    sPageControl1->setCurrentIndex(0);
+    BannerOynatici = BannerOynaticiOlustur(PanelFLASH);
+    if (BannerOynatici != nullptr) {
+        BannerOynatici->setGeometry((PanelFLASH->width() - 468) / 2, 0, 468, 62);
+    } else {
+        PanelFLASH->hide();
+        setFixedSize(GenislikIstemci, YukseklikIstemci - FBannerYuksekligi);
+    }
+
+    K_BordroF = new TK_BordroF(Bordro_S, this);
+}
+
+TAnaFormF::~TAnaFormF() {
+    // The data sources and editors watch the tables, which are members: they must go first.
+    const QObjectList cocuklar = children();
+    for (QObject* cocuk : cocuklar) {
+        delete cocuk;
+    }
+}
+
+TDBEdit* TAnaFormF::Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag) {
+    auto* e = new TDBEdit(kaynak, alan, this);
+    e->setObjectName(QStringLiteral("Edit") + alan.FieldName());
+    e->Tag = tag;
+    e->setFixedHeight(20);
+    FEditorler << e;
+    return e;
+}
+
+QWidget* TAnaFormF::HesapSayfasi() {
+    auto* sayfa = new QWidget(this);
+    auto* girdiler = new QGridLayout;
+    girdiler->setVerticalSpacing(4);
+    girdiler->setHorizontalSpacing(6);
+    int satir = 0;
+    const auto ekle = [&](const QString& baslik, QWidget* editor) {
+        girdiler->addWidget(Etiket(baslik, sayfa, editor), satir, 0);
+        girdiler->addWidget(editor, satir, 1);
+        ++satir;
+    };
+    RxDBCalcEdit2 = Editor(Pers_S, T.Pers_TMAAS_1, 1);
+    RxDBCalcEdit2->setObjectName(QStringLiteral("RxDBCalcEdit2"));
+    RxDBCalcEdit15 = Editor(Pers_S, T.Pers_TMAAS_2, 1);
+    RxDBCalcEdit15->setObjectName(QStringLiteral("RxDBCalcEdit15"));
+    // Only what the user types is mirrored: the editor's own switch between display and edit text is no change.
+    connect(RxDBCalcEdit2, &QLineEdit::textEdited, this, &TAnaFormF::RxDBCalcEdit2Change);
+    ekle(QStringLiteral("1.Dönem Maaşı"), RxDBCalcEdit2);
+    ekle(QStringLiteral("2.Dönem Maaşı"), RxDBCalcEdit15);
+    ekle(QStringLiteral("Birikmiş GV Matrahı"), Editor(Pers_S, T.Pers_TBIRIKMIS_GV, 1));
+
+    auto* tip = new TDBSecimKutusu(Pers_S, T.Pers_THESAPLAMA_TIPI, sayfa);
+    tip->setObjectName(QStringLiteral("ComboHESAPLAMA_TIPI"));
+    tip->DegerEkle(QStringLiteral("Brüt'ten Net'e"), 1);
+    tip->DegerEkle(QStringLiteral("Net'ten Brüt'e"), 2);
+    ekle(QStringLiteral("Hesaplama Tipi"), tip);
+    auto* sakatlik = new TDBSecimKutusu(Pers_S, T.Pers_TSAKATLIK_DERECESI, sayfa);
+    sakatlik->setObjectName(QStringLiteral("ComboSAKATLIK_DERECESI"));
+    sakatlik->DegerEkle(QStringLiteral("Sağlam"), 1);
+    sakatlik->DegerEkle(QStringLiteral("1. Derece"), 2);
+    sakatlik->DegerEkle(QStringLiteral("2. Derece"), 3);
+    sakatlik->DegerEkle(QStringLiteral("3. Derece"), 4);
+    ekle(QStringLiteral("Sakatlık Derecesi"), sakatlik);
+    ComboHSGRUBU = new TDBSecimKutusu(Pers_S, T.Pers_TPERSONEL_GRUBU, sayfa);
+    ComboHSGRUBU->setObjectName(QStringLiteral("ComboHSGRUBU"));
+    ekle(QStringLiteral("Hesaplama Grubu"), ComboHSGRUBU);
+    ekle(QStringLiteral("Hayat Sigortası"), Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, 1));
+    ekle(QStringLiteral("Bireysel Emeklilik"), Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, 1));
+    ekle(QStringLiteral("Prim Tutarı"), Editor(Pers_S, T.Pers_TPRIM_TUTARI, 1));
+    ekle(QStringLiteral("İkramiye Tutarı"), Editor(Pers_S, T.Pers_TIKRAMIYE_TUTARI, 1));
+    ekle(QStringLiteral("Harcırah Tutarı"), Editor(Pers_S, T.Pers_THARCIRAH_TUTARI, 1));
+    girdiler->setRowStretch(satir, 1);
+    girdiler->setColumnMinimumWidth(1, 120);
+
+    // The allowance group, headed by its own check box.
+    auto* agiGrubu = new QGroupBox(sayfa);
+    auto* agiDuzeni = new QGridLayout(agiGrubu);
+    agiDuzeni->setVerticalSpacing(4);
+    DBCheckBox10 = new TDBOnayKutusu(QStringLiteral("Asgari Gecim Indirimi"), Pers_S, T.Pers_TAGI, agiGrubu);
+    DBCheckBox10->setObjectName(QStringLiteral("DBCheckBox10"));
+    CheckES_AGI = new TDBOnayKutusu(QStringLiteral("Eş'e AGİ Uygula"), Pers_S, T.Pers_TES_AGI, agiGrubu);
+    CheckES_AGI->setObjectName(QStringLiteral("CheckES_AGI"));
+    EditCOCUK_AGI = Editor(Pers_S, T.Pers_TCOCUK_AGI);
+    EditCOCUK_AGI->setFixedWidth(60);
+    connect(DBCheckBox10, &QCheckBox::toggled, this, &TAnaFormF::DBCheckBox10Click);
+    agiDuzeni->addWidget(DBCheckBox10, 0, 0, 1, 2);
+    agiDuzeni->addWidget(CheckES_AGI, 1, 0, 1, 2);
+    agiDuzeni->addWidget(Etiket(QStringLiteral("Çocuk Sayısı"), agiGrubu, EditCOCUK_AGI), 2, 0);
+    agiDuzeni->addWidget(EditCOCUK_AGI, 2, 1, Qt::AlignLeft);
+
+    auto* hesaplaDugmesi = new QPushButton(sayfa);
+    hesaplaDugmesi->setObjectName(QStringLiteral("BtnHesapla"));
+    auto* temizleDugmesi = new QPushButton(sayfa);
+    temizleDugmesi->setObjectName(QStringLiteral("BtnTemizle"));
+    const std::pair<QPushButton*, QAction*> dugmeler[] = {{hesaplaDugmesi, Hesapla}, {temizleDugmesi, Temizle}};
+    for (const auto& [dugme, a] : dugmeler) {
+        dugme->setText(a->text());
+        dugme->setToolTip(a->toolTip());
+        dugme->setFocusPolicy(Qt::NoFocus);
+        connect(dugme, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, dugme, [dugme, a] { dugme->setEnabled(a->isEnabled()); });
+    }
+    auto* dugmeDuzeni = new QHBoxLayout;
+    dugmeDuzeni->addWidget(hesaplaDugmesi);
+    dugmeDuzeni->addWidget(temizleDugmesi);
+
+    auto* sonuclar = new QGroupBox(QStringLiteral("Sonuçlar"), sayfa);
+    auto* sonucDuzeni = new QGridLayout(sonuclar);
+    sonucDuzeni->setVerticalSpacing(4);
+    const std::pair<const char*, TAlan> sonucAlanlari[] = {{"Brüt Maaşı", T.Pers_THES_BRUTMAAS},
+                                                           {"Net Maaşı", T.Pers_THES_NETMAASI},
+                                                           {"İşverene Maliyeti", T.Pers_THES_ISV_MALIYETI}};
+    int sonucSatiri = 0;
+    for (const auto& [ad, alan] : sonucAlanlari) {
+        TDBEdit* e = Editor(Pers_S, alan, 1);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        if (alan.Index() == T.Pers_THES_ISV_MALIYETI.Index()) {
+            e->setFont(Yazi(15));
+            e->setFixedHeight(26);
+        }
+        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0);
+        sonucDuzeni->addWidget(e, sonucSatiri, 1);
+        ++sonucSatiri;
+    }
+    auto* detayDugmesi = new QPushButton(DetayliGoster->text(), sonuclar);
+    detayDugmesi->setObjectName(QStringLiteral("BtnDetayliGoster"));
+    detayDugmesi->setToolTip(DetayliGoster->toolTip());
+    detayDugmesi->setFocusPolicy(Qt::NoFocus);
+    connect(detayDugmesi, &QPushButton::clicked, DetayliGoster, &QAction::trigger);
+    connect(DetayliGoster, &QAction::changed, detayDugmesi,
+            [this, detayDugmesi] { detayDugmesi->setEnabled(DetayliGoster->isEnabled()); });
+    sonucDuzeni->addWidget(detayDugmesi, sonucSatiri, 0, 1, 2);
+
+    auto* sag = new QVBoxLayout;
+    sag->setSpacing(6);
+    sag->addWidget(agiGrubu);
+    sag->addLayout(dugmeDuzeni);
+    sag->addWidget(sonuclar);
+    sag->addStretch();
+
+    auto* duzen = new QHBoxLayout(sayfa);
+    duzen->setContentsMargins(8, 8, 8, 6);
+    duzen->setSpacing(10);
+    duzen->addLayout(girdiler, 11);
+    duzen->addLayout(sag, 10);
+    return sayfa;
+}
+
+QWidget* TAnaFormF::SabitlerSayfasi() {
+    auto* sayfa = new QWidget(this);
+    sTabControl1 = new QTabBar(sayfa);
+    sTabControl1->setObjectName(QStringLiteral("sTabControl1"));
+    sTabControl1->addTab(QStringLiteral("1.Dönem (Ocak-Haziran)"));
+    sTabControl1->addTab(QStringLiteral("2.Dönem (Temmuz-Aralık)"));
+    sTabControl1->setExpanding(false);
+    sTabControl1->setAccessibleName(QStringLiteral("Dönem"));
+    connect(sTabControl1, &QTabBar::currentChanged, this, &TAnaFormF::sTabControl1Change);
+
+    const auto satirEkle = [this](QGridLayout* d, int satir, const QString& baslik, const TAlan& alan, int tag,
+                                  QWidget* grup) {
+        TDBEdit* e = Editor(YsAyar_S, alan, tag);
+        d->addWidget(Etiket(baslik, grup, e), satir, 0);
+        d->addWidget(e, satir, 1);
+        return e;
+    };
+
+    auto* dilimler = new QGroupBox(QStringLiteral("Gelir Vergi Oranı Matrahları"), sayfa);
+    auto* dilimDuzeni = new QGridLayout(dilimler);
+    dilimDuzeni->setVerticalSpacing(3);
+    const TAlan sinirlar[] = {T.YsAyar_TMTS_TUTAR1, T.YsAyar_TMTS_TUTAR2, T.YsAyar_TMTS_TUTAR3, T.YsAyar_TMTS_TUTAR4,
+                              T.YsAyar_TMTS_TUTAR5, T.YsAyar_TMTS_TUTAR6, T.YsAyar_TMTS_TUTAR7};
+    const TAlan oranlar[] = {T.YsAyar_TMTS_ORAN1, T.YsAyar_TMTS_ORAN2, T.YsAyar_TMTS_ORAN3, T.YsAyar_TMTS_ORAN4,
+                             T.YsAyar_TMTS_ORAN5, T.YsAyar_TMTS_ORAN6, T.YsAyar_TMTS_ORAN7};
+    for (int i = 0; i < 7; ++i) {
+        // Wide enough for the open top bracket's 999.999.999,00.
+        satirEkle(dilimDuzeni, i, QStringLiteral("%1.Sınır").arg(i + 1), sinirlar[i], 1, dilimler)
+            ->setMinimumWidth(108);
+        TDBEdit* oran = Editor(YsAyar_S, oranlar[i]);
+        oran->setFixedWidth(44);
+        QLabel* etiket = Etiket(QStringLiteral("Oran %"), dilimler, oran);
+        oran->setAccessibleName(QStringLiteral("%1.Sınır Oran %").arg(i + 1));
+        dilimDuzeni->addWidget(etiket, i, 2);
+        dilimDuzeni->addWidget(oran, i, 3);
+    }
+
+    auto* ucret = new QGroupBox(QStringLiteral(" Ücret Bilgileri "), sayfa);
+    auto* ucretDuzeni = new QGridLayout(ucret);
+    ucretDuzeni->setVerticalSpacing(3);
+    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, 1, ucret);
+    satirEkle(ucretDuzeni, 1, QStringLiteral("SSK Matrah Tabanı"), T.YsAyar_TMATRAH_TABAN, 1, ucret);
+
+    auto* sakatlik = new QGroupBox(QStringLiteral(" Sakatlık İndirimleri "), sayfa);
+    auto* sakatlikDuzeni = new QGridLayout(sakatlik);
+    sakatlikDuzeni->setVerticalSpacing(3);
+    satirEkle(sakatlikDuzeni, 0, QStringLiteral("1. Derece"), T.YsAyar_TSAKATLIK_TUT1, 1, sakatlik);
+    satirEkle(sakatlikDuzeni, 1, QStringLiteral("2. Derece"), T.YsAyar_TSAKATLIK_TUT2, 1, sakatlik);
+    satirEkle(sakatlikDuzeni, 2, QStringLiteral("3. Derece"), T.YsAyar_TSAKATLIK_TUT3, 1, sakatlik);
+
+    auto* kesintiler = new QGroupBox(QStringLiteral("Kesintiler"), sayfa);
+    auto* kesintiDuzeni = new QGridLayout(kesintiler);
+    kesintiDuzeni->setVerticalSpacing(3);
+    EditISYERI_KES_ORANI = satirEkle(kesintiDuzeni, 0, QStringLiteral("İşyeri Tehlike Oranı %"),
+                                     T.YsAyar_TISYERI_KES_ORANI, 0, kesintiler);
+    satirEkle(kesintiDuzeni, 1, QStringLiteral("Damga Vergisi (Binde)"), T.YsAyar_TDMVR_ORANI, 0, kesintiler);
+
+    auto* sagSutun = new QVBoxLayout;
+    sagSutun->setSpacing(4);
+    sagSutun->addWidget(ucret);
+    sagSutun->addWidget(sakatlik);
+    sagSutun->addWidget(kesintiler);
+    sagSutun->addStretch();
+    auto* gruplar = new QHBoxLayout;
+    gruplar->setSpacing(6);
+    gruplar->addWidget(dilimler, 0, Qt::AlignTop);
+    gruplar->addLayout(sagSutun);
+
+    BtnGUNCELLE = new QPushButton(QStringLiteral("WEB den Güncelle"), sayfa);
+    BtnGUNCELLE->setObjectName(QStringLiteral("BtnGUNCELLE"));
+    BtnGUNCELLE->setToolTip(QStringLiteral("MIRALTEK İnsan Kaynakları Yasal Sabitlerinden Güncelle"));
+    BtnGUNCELLE->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    connect(BtnGUNCELLE, &QPushButton::clicked, this, &TAnaFormF::BtnGUNCELLEClick);
+    LabelGUNCTRH = new QLabel(QStringLiteral("..."), sayfa);
+    LabelGUNCTRH->setObjectName(QStringLiteral("LabelGUNCTRH"));
+    auto* alt = new QHBoxLayout;
+    alt->addWidget(BtnGUNCELLE);
+    alt->addSpacing(8);
+    alt->addWidget(new QLabel(QStringLiteral("Güncelleme Tarihi :"), sayfa));
+    alt->addWidget(LabelGUNCTRH);
+    alt->addStretch();
+
+    auto* duzen = new QVBoxLayout(sayfa);
+    duzen->setContentsMargins(4, 4, 4, 4);
+    duzen->setSpacing(4);
+    duzen->addWidget(sTabControl1);
+    duzen->addLayout(gruplar);
+    duzen->addStretch();
+    duzen->addLayout(alt);
+    return sayfa;
+}
+
+QWidget* TAnaFormF::GruplarSayfasi() {
+    auto* sayfa = new QWidget(this);
+    FGrupModeli = new TTabloModeli(SigGrup_S, {T.SigGrup_TADI.Index()}, this);
+    NVRXDBGrid4 = new QTableView(sayfa);
+    NVRXDBGrid4->setObjectName(QStringLiteral("NVRXDBGrid4"));
+    NVRXDBGrid4->setAccessibleName(QStringLiteral("Grup Adı"));
+    NVRXDBGrid4->setModel(FGrupModeli);
+    NVRXDBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NVRXDBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    NVRXDBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
+    NVRXDBGrid4->verticalHeader()->setDefaultSectionSize(17);
+    NVRXDBGrid4->verticalHeader()->setFixedWidth(12);
+    NVRXDBGrid4->setColumnWidth(0, 134);
+    NVRXDBGrid4->setFixedWidth(134 + 12 + 6);
+    // The table's cursor and the list's current row follow each other.
+    connect(NVRXDBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& indeks) {
+                if (indeks.isValid() && indeks.row() + 1 != T.SigGrup_T.RecNo()) {
+                    T.SigGrup_T.RecNoAyarla(indeks.row() + 1);
+                }
+            });
+    connect(SigGrup_S, &TVeriKaynagi::veriDegisti, this, [this] {
+        const int satir = T.SigGrup_T.RecNo() - 1;
+        if (satir >= 0 && NVRXDBGrid4->currentIndex().row() != satir) {
+            NVRXDBGrid4->setCurrentIndex(FGrupModeli->index(satir, 0));
+        }
+    });
+
+    TDBEdit* ad = Editor(SigGrup_S, T.SigGrup_TADI);
+    ad->setReadOnly(true);
+
+    auto* oranlar = new QGroupBox(QStringLiteral("Kesinti Oranları"), sayfa);
+    auto* oranDuzeni = new QGridLayout(oranlar);
+    oranDuzeni->setVerticalSpacing(3);
+    oranDuzeni->addWidget(new QLabel(QStringLiteral("İşçi"), oranlar), 0, 1, Qt::AlignCenter);
+    oranDuzeni->addWidget(new QLabel(QStringLiteral("İşveren"), oranlar), 0, 2, Qt::AlignCenter);
+    const std::tuple<const char*, TAlan, TAlan> satirlar[] = {
+        {"Malüllük ve Yaşlılık", T.SigGrup_TISCI_YASLILIK_ORANI, T.SigGrup_TISV_YASLILIK_ORANI},
+        {"Genel Sağlık Sigortası", T.SigGrup_TISCI_GENSAGLIK_ORANI, T.SigGrup_TISV_GENSAGLIK_ORANI},
+        {"İşsizlik Sigortası", T.SigGrup_TISCI_ISSIZLIK_ORANI, T.SigGrup_TISV_ISSIZLIK_ORANI},
+        {"SGDP", T.SigGrup_TISCI_SGDP_ORANI, T.SigGrup_TISV_SGDP_ORANI}};
+    int satir = 1;
+    for (const auto& [baslik, isci, isveren] : satirlar) {
+        const QString metin = QString::fromUtf8(baslik);
+        TDBEdit* e1 = Editor(SigGrup_S, isci);
+        TDBEdit* e2 = Editor(SigGrup_S, isveren);
+        e1->setFixedWidth(60);
+        e2->setFixedWidth(60);
+        oranDuzeni->addWidget(Etiket(metin, oranlar, e1), satir, 0);
+        e1->setAccessibleName(metin + QStringLiteral(" İşçi"));
+        e2->setAccessibleName(metin + QStringLiteral(" İşveren"));
+        oranDuzeni->addWidget(e1, satir, 1);
+        oranDuzeni->addWidget(e2, satir, 2);
+        ++satir;
+    }
+
+    auto* diger = new QGroupBox(QStringLiteral("Diger Kesintiler"), sayfa);
+    auto* digerDuzeni = new QVBoxLayout(diger);
+    digerDuzeni->setSpacing(3);
+    const std::pair<const char*, TAlan> bayraklar[] = {
+        {"Gelir Vergisi Kesintisi", T.SigGrup_TKES_GLVR},
+        {"Damga Vergisi Kesintisi", T.SigGrup_TKES_DM},
+        {"Kisa Vadeli Sigorta Kollari Primi", T.SigGrup_TKES_ISKAZALARI}};
+    for (const auto& [baslik, alan] : bayraklar) {
+        auto* kutu = new TDBOnayKutusu(QString::fromUtf8(baslik), SigGrup_S, alan, diger);
+        kutu->setObjectName(QStringLiteral("Check") + alan.FieldName());
+        digerDuzeni->addWidget(kutu);
+    }
+
+    auto* adSatiri = new QHBoxLayout;
+    adSatiri->addWidget(Etiket(QStringLiteral("Grup Adı"), sayfa, ad));
+    adSatiri->addWidget(ad);
+    auto* sag = new QVBoxLayout;
+    sag->setSpacing(4);
+    sag->addLayout(adSatiri);
+    sag->addWidget(oranlar);
+    sag->addWidget(diger);
+    sag->addStretch();
+
+    auto* duzen = new QHBoxLayout(sayfa);
+    duzen->setContentsMargins(4, 4, 4, 4);
+    duzen->addWidget(NVRXDBGrid4);
+    duzen->addLayout(sag);
+    return sayfa;
+}
+
+void TAnaFormF::showEvent(QShowEvent* olay) {
+    QWidget::showEvent(olay);
+    if (!FGosterildi) {
+        FGosterildi = true;
+        FormShow();
+    }
+}
+
+void TAnaFormF::FormShow() {
+    UcretHesapExecute(UcretHesap);
+    FormatlariAyarla();
+    VeriDosyalari::TYuklemeSecenekleri secenekler;
+    secenekler.SeciliDonem = sTabControl1->currentIndex() == 1 ? 7 : 1;
+    const TSonuc yukleme = VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler);
+    sTabControl1Change();
+    SigortaGrupDoldur();
+    T.Pers_T.Open();
+    T.Bordro_T.Open();
+    TemizleExecute(this);
+    setWindowTitle(PencereBasligi(ProgramKimligi::ProgramAdi, ProgramKimligi::SurumMetni));
+    if (!yukleme) {
+        // After the window is up, so the message has a window to stand over.
+        QTimer::singleShot(0, this, [this, hata = yukleme.Hata] {
+            BilgiVer(QStringLiteral("Veriler yüklenirken hata oluştu; yüklenebilenlerle devam ediliyor.\n\n") + hata);
+        });
+    }
+}
+
+void TAnaFormF::closeEvent(QCloseEvent* olay) {
+    const TSonuc kayit = VeriDosyalari::Kaydet(T, NvGenelCmp->VeriDizini());
+    if (!kayit) {
+        const QMessageBox::StandardButton cevap =
+            MesajKutusu(this, QStringLiteral("Soru"),
+                        QStringLiteral("Yasal sabitler ve sigorta grupları kaydedilemedi:\n%1\n\n"
+                                       "Yine de kapatılsın mı? (Hayır derseniz program açık kalır ve "
+                                       "değişiklikleriniz bellekte durur.)")
+                            .arg(kayit.Hata),
+                        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (cevap != QMessageBox::Yes) {
+            olay->ignore();
+            return;
+        }
+    }
+    olay->accept();
+}
+
+void TAnaFormF::UcretHesapExecute(QObject* gonderen) {
+    if (gonderen == UcretHesap || gonderen == BtnUcretHesaplama) {
+        sLabelTITLE->setText(QStringLiteral("Ücret Hesaplama"));
+        sNotebook1->setCurrentIndex(0);
+        BtnUcretHesaplama->setChecked(true);
+    } else if (gonderen == YasalSabitler || gonderen == BtnYasalSabitler) {
+        sTabControl1Change();
+        sLabelTITLE->setText(QStringLiteral("Yasal Sabitler"));
+        sNotebook1->setCurrentIndex(1);
+        BtnYasalSabitler->setChecked(true);
+    }
+}
+
+void TAnaFormF::sTabControl1Change() {
+    if (TNvGenelCmp::DsKontrol(T.YsAyar_T, 0)) {
+        T.YsAyar_T.Post();
+    }
+    if (T.YsAyar_T.Active()) {
+        T.YsAyar_T.Locate(QStringLiteral("AYKODU"), sTabControl1->currentIndex() == 1 ? 7 : 1);
+    }
+}
+
+void TAnaFormF::TemizleExecute(QObject* gonderen) {
+    if (gonderen != this &&
+        SoruKutusu(QStringLiteral("Bilgiler temizlenecektir emin misiniz?"), MB_ICONQUESTION) == IDNO) {
+        return;
+    }
+    T.Pers_T.EmptyTable();
+    T.Pers_T.Insert();
+    DetayliGoster->setEnabled(false);
+}
+
+void TAnaFormF::KapatExecute() {
+    if (MesajKutusu(this, QStringLiteral("Soru"), QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"),
+                    QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        close();
+    }
+}
+
+void TAnaFormF::HesaplaExecute() {
+    if (TNvGenelCmp::DsKontrol(T.YsAyar_T, 0)) {
+        T.YsAyar_T.Post();
+    }
+    if (!(T.YsAyar_TISYERI_KES_ORANI.AsFloat() > 0) &&
+        SoruKutusu(QStringLiteral("Dikkat : İşyeri tehlike oranı girilmemiş.\r\nDevam etmek istiyor musunuz?"),
+                   MB_ICONQUESTION, MB_DEFBUTTON2) == IDNO) {
+        UcretHesapExecute(BtnYasalSabitler);
+        TNvZendorGenelCmp::SetFocus(EditISYERI_KES_ORANI);
+        return;
+    }
+    NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
+    TSonuc sonuc;
+    try {
+        sonuc = Motor.YillikHesapla();
+    } catch (const EVeriHatasi& hata) {
+        sonuc = TSonuc::Hatali(hata.Mesaj());
+    }
+    NvGenelCmp->FFormFiltreBitir(this, ActionKS);
+    if (!sonuc) {
+        // The rows on hand belong to other inputs.
+        DetayliGoster->setEnabled(false);
+        BilgiVer(sonuc.Hata);
+        return;
+    }
+    DetayliGoster->setEnabled(true);
+}
+
+void TAnaFormF::DetayliGosterExecute() {
+    K_BordroF->Goster(windowTitle());
+}
+
+void TAnaFormF::HakkindaExecute() {
+    NVAbout1->Caption = windowTitle();
+    NVAbout1->NvGenelCmp = NvGenelCmp;
+    NVAbout1->ProgramName = ProgramKimligi::ProgramAdi;
+    NVAbout1->ProgramVersion = ProgramKimligi::SurumMetni;
+    NVAbout1->Execute();
+}
+
+void TAnaFormF::SurumKontrolExecute() {
+    BilgiVer(QStringLiteral("Sürüm kontrol servisi bu kurulumda tanımlı değil."));
+}
+
+void TAnaFormF::BtnGUNCELLEClick() {
+    BilgiVer(QStringLiteral("Yasal sabit güncelleme servisi bu kurulumda tanımlı değil."));
+}
+
+void TAnaFormF::FormatlariAyarla() {
+    T.FormatlariAyarla();
+    for (TDBEdit* e : FEditorler) {
+        if (e->Tag == 1) {
+            e->SetDisplayFormat(SayiBicim::GosterimBicimi);
+            e->DecimalPlaces = 2;
+        }
+    }
+}
+
+void TAnaFormF::GuncellemeTarihiGoster() {
+    bool gecersiz = false;
+    const std::optional<QDateTime> tarih =
+        Saat::TarihOku(NvStorage1.Deger(QStringLiteral("INI_GUNCELLEME_TARIHI")).toString(), &gecersiz);
+    if (!tarih || gecersiz) {
+        LabelGUNCTRH->setText(QStringLiteral("Bilinmiyor"));
+        return;
+    }
+    const QDate bugun = Saat::Simdi().date();
+    if (tarih->date() == bugun) {
+        LabelGUNCTRH->setText(QStringLiteral("Bugün - ") + tarih->toString(QStringLiteral("hh:mm")));
+    } else if (tarih->date() == bugun.addDays(-1)) {
+        LabelGUNCTRH->setText(QStringLiteral("Dün - ") + tarih->toString(QStringLiteral("hh:mm")));
+    } else {
+        LabelGUNCTRH->setText(SayiBicim::TurkceYerel().toString(tarih->date(), QLocale::ShortFormat));
+    }
+}
+
+void TAnaFormF::SigortaGrupDoldur() {
+    QStringList adlar;
+    T.SigGrup_T.DisableControls();
+    for (int k = 0; k < T.SigGrup_T.RecordCount(); ++k) {
+        adlar << T.SigGrup_T.Deger(k, T.SigGrup_TADI.Index()).Metin;
+    }
+    if (T.SigGrup_T.Active()) {
+        T.SigGrup_T.First();
+    }
+    T.SigGrup_T.EnableControls();
+    ComboHSGRUBU->MetinleriAyarla(adlar);
+}
+
+void TAnaFormF::RxDBCalcEdit2Change() {
+    if (!TNvGenelCmp::DsKontrol(T.Pers_T, 0) || focusWidget() != RxDBCalcEdit2) {
+        return;
+    }
+    double deger = 0;
+    const QString metin = RxDBCalcEdit2->text().trimmed();
+    if (metin.isEmpty()) {
+        T.Pers_TMAAS_2.Clear();
+    } else if (TDBEdit::SayiOku(metin, deger)) {
+        T.Pers_TMAAS_2.SetAsFloat(deger);
+    }
+}
+
+void TAnaFormF::DBCheckBox10Click() {
+    const bool acik = DBCheckBox10->isChecked();
+    CheckES_AGI->setEnabled(acik);
+    EditCOCUK_AGI->setEnabled(acik);
+}

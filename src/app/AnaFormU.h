@@ -1,0 +1,120 @@
+#pragma once
+
+#include "data/BordroTablolari.h"
+#include "data/NvStorage.h"
+#include "payroll/BordroMotoru.h"
+
+#include <QWidget>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class TActionList;
+class TBalonIpucu;
+class TDBEdit;
+class TDBOnayKutusu;
+class TDBSecimKutusu;
+class TK_BordroF;
+class TNVAbout;
+class TNvZendorGenelCmp;
+class TTabloModeli;
+class TVeriKaynagi;
+
+// "MIRALTEK Kelvarin" followed by the program name, the first eight characters of the version, the letter f
+// and the beta suffix of an eleven-character version.
+QString PencereBasligi(const QString& programAdi, const QString& surum);
+
+// The main window: the command bar, the calculation page, the legal constants and insurance groups page, and
+// the banner strip. It owns the four tables and everything the commands work with.
+class TAnaFormF : public QWidget {
+    Q_OBJECT
+
+public:
+    // programDizini: the folder whose Data/ and Settings/ the window works in; the program's own without it.
+    explicit TAnaFormF(const QString& programDizini = {}, QWidget* ebeveyn = nullptr);
+    ~TAnaFormF() override;
+
+    // Commands.
+    void UcretHesapExecute(QObject* gonderen);
+    void sTabControl1Change();
+    void TemizleExecute(QObject* gonderen);
+    void KapatExecute();
+    void HesaplaExecute();
+    void DetayliGosterExecute();
+    void HakkindaExecute();
+    void SurumKontrolExecute();
+    void BtnGUNCELLEClick();
+
+    void FormatlariAyarla();
+    void GuncellemeTarihiGoster();
+    void SigortaGrupDoldur();
+
+    TBordroTablolari T;
+    TBordroMotoru Motor{T};
+    TNvStorage NvStorage1;
+    TNvZendorGenelCmp* NvGenelCmp;
+    TVeriKaynagi* Pers_S;
+    TVeriKaynagi* YsAyar_S;
+    TVeriKaynagi* SigGrup_S;
+    TVeriKaynagi* Bordro_S;
+    TBalonIpucu* BalonIpucu;
+    TNVAbout* NVAbout1;
+    TK_BordroF* K_BordroF;
+
+    TActionList* ActionKS;
+    QAction* Kapat;
+    QAction* Temizle;
+    QAction* Hesapla;
+    QAction* DetayliGoster;
+    QAction* Hakkinda;
+    QAction* UcretHesap;
+    QAction* YasalSabitler;
+    QAction* SurumKontrol;
+
+    QToolButton* BtnUcretHesaplama;
+    QToolButton* BtnYasalSabitler;
+    QToolButton* BtnHakkinda;
+    QToolButton* BtnSurumKontrol;
+    QToolButton* BtnKapat;
+    QLabel* sLabelTITLE;
+    QStackedWidget* sNotebook1;
+    QTabWidget* sPageControl1;
+    QTabBar* sTabControl1;
+    QFrame* PanelFLASH;
+    QWidget* BannerOynatici = nullptr;
+
+    TDBEdit* RxDBCalcEdit2;  // 1.Dönem Maaşı
+    TDBEdit* RxDBCalcEdit15; // 2.Dönem Maaşı
+    TDBSecimKutusu* ComboHSGRUBU;
+    TDBOnayKutusu* DBCheckBox10; // Asgari Gecim Indirimi
+    TDBOnayKutusu* CheckES_AGI;
+    TDBEdit* EditCOCUK_AGI;
+    TDBEdit* EditISYERI_KES_ORANI;
+    QPushButton* BtnGUNCELLE;
+    QLabel* LabelGUNCTRH;
+    QTableView* NVRXDBGrid4;
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+
+private:
+    void FormShow();
+    void RxDBCalcEdit2Change();
+    void DBCheckBox10Click();
+    QWidget* HesapSayfasi();
+    QWidget* SabitlerSayfasi();
+    QWidget* GruplarSayfasi();
+    TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag = 0);
+
+    QList<TDBEdit*> FEditorler;
+    TTabloModeli* FGrupModeli = nullptr;
+    bool FGosterildi = false;
+    int FBannerYuksekligi = 62;
+};

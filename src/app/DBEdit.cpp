@@ -1,0 +1,133 @@
+#include "app/DBEdit.h"
+
+#include "app/GenelU.h"
+#include "app/VeriKaynagi.h"
+#include "common/SayiBicim.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+#include <cmath>
+
+TDBEdit::TDBEdit(TVeriKaynagi* kaynak, const TAlan& alan, QWidget* ebeveyn)
+    : QLineEdit(ebeveyn), FKaynak(kaynak), FAlan(alan) {
+    const bool sayi = alan.DataType() == TAlanTipi::Float || alan.DataType() == TAlanTipi::Integer;
+    setAlignment(sayi ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    if (alan.DataType() == TAlanTipi::String && alan.Tanim().Boyut > 0) {
+        setMaxLength(alan.Tanim().Boyut);
+    }
+    connect(this, &QLineEdit::textEdited, this, &TDBEdit::Yazildi);
+    connect(kaynak, &TVeriKaynagi::veriDegisti, this, &TDBEdit::Goster);
+    connect(kaynak, &TVeriKaynagi::alanDegisti, this, [this](int a) {
+        if (a == FAlan.Index()) {
+            Goster();
+        }
+    });
+    connect(kaynak, &TVeriKaynagi::kaydiGuncelle, this, [this] { KaydaYaz(); });
+    Goster();
+}
+
+void TDBEdit::SetDisplayFormat(const QString& bicim) {
+    FGosterimBicimi = bicim;
+    Goster();
+}
+
+bool TDBEdit::SayiOku(const QString& metin, double& deger) {
+    const QString t = metin.trimmed();
+    // Dots are digit groups only where they stand as such ("10.000"); otherwise a lone dot is a decimal point.
+    static const QRegularExpression gruplu(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+    bool tamam = false;
+    if (t.contains(u',') || gruplu.match(t).hasMatch()) {
+        QLocale yerel = SayiBicim::TurkceYerel();
+        deger = yerel.toDouble(t, &tamam);
+    } else {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        deger = c.toDouble(t, &tamam);
+    }
+    return tamam && std::isfinite(deger);
+}
+
+void TDBEdit::Goster() {
+    if (FDegisti && hasFocus()) {
+        return; // the user's typing stays until it is written or undone
+    }
+    FDegisti = false;
+    const QLocale yerel = SayiBicim::TurkceYerel();
+    QString metin;
+    if (FAlan.IsNull()) {
+        metin.clear();
+    } else if (hasFocus() && !isReadOnly()) {
+        metin = FAlan.EditText(yerel);
+        if (FAlan.DataType() == TAlanTipi::Float && FAlan.Tanim().EditFormat.isEmpty()) {
+            metin = SayiBicim::GenelBicim(FAlan.AsFloat(), yerel);
+        }
+    } else if (!FGosterimBicimi.isEmpty()) {
+        metin = SayiBicim::BicimliYaz(FAlan.AsFloat(), FGosterimBicimi, yerel);
+    } else {
+        metin = FAlan.DisplayText(yerel);
+    }
+    FGosteriliyor = true;
+    setText(metin);
+    FGosteriliyor = false;
+}
+
+void TDBEdit::Yazildi() {
+    if (FGosteriliyor || isReadOnly()) {
+        return;
+    }
+    TBellekTablo& tablo = FKaynak->Tablo();
+    if (tablo.State() != TTabloDurumu::Edit && tablo.State() != TTabloDurumu::Insert) {
+        tablo.Edit();
+    }
+    FDegisti = true;
+}
+
+bool TDBEdit::KaydaYaz() {
+    if (!FDegisti) {
+        return true;
+    }
+    FDegisti = false;
+    const QString t = text().trimmed();
+    try {
+        if (t.isEmpty()) {
+            FAlan.Clear();
+        } else if (FAlan.DataType() == TAlanTipi::Float || FAlan.DataType() == TAlanTipi::Integer) {
+            double deger = 0;
+            if (!SayiOku(t, deger)) {
+                Goster();
+                BilgiVer(QStringLiteral("'%1' geçerli bir sayı değil.").arg(t), 2, this);
+                return false;
+            }
+            FAlan.SetAsFloat(deger);
+        } else {
+            FAlan.SetAsString(t);
+        }
+    } catch (const EVeriHatasi& hata) {
+        Goster();
+        BilgiVer(hata.Mesaj(), 2, this);
+        return false;
+    }
+    return true;
+}
+
+void TDBEdit::focusInEvent(QFocusEvent* olay) {
+    QLineEdit::focusInEvent(olay);
+    Goster();
+    selectAll();
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* olay) {
+    KaydaYaz();
+    QLineEdit::focusOutEvent(olay);
+    Goster();
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* olay) {
+    // Esc undoes what was typed and leaves the key to the window (it closes there).
+    if (olay->key() == Qt::Key_Escape && FDegisti) {
+        FDegisti = false;
+        Goster();
+    }
+    QLineEdit::keyPressEvent(olay);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// The program's one fixed look, applied once at start: the Fusion style with a fixed palette and style sheet,
+// and the design font "Tahoma" mapped to a font that exists here.
+void GorunumUygula(QApplication& uygulama);

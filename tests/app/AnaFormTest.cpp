@@ -1,0 +1,329 @@
+#include "PencereFixture.h"
+
+#include "common/KelvarinTestYardim.h"
+
+#include "about/AboutU.h"
+#include "about/NVAbout.h"
+#include "app/ActionList.h"
+#include "app/DBEdit.h"
+#include "app/DBOnayKutusu.h"
+#include "app/DBSecimKutusu.h"
+#include "app/NvZendorGenelU.h"
+#include "app/PanelFiltreA.h"
+#include "common/Saat.h"
+#include "common/SayiBicim.h"
+#include "grid/K_BordroU.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using AnaFormTest = PencereFixture;
+
+TEST(PencereBasligi, ShowsTheFirstEightCharactersOfTheVersionAndABetaSuffixOnlyForElevenCharacters) {
+    EXPECT_EQ(PencereBasligi(QStringLiteral("Kelvarin"), QStringLiteral("s1.02.03")),
+              QStringLiteral("MIRALTEK Kelvarin s1.02.03f"));
+    EXPECT_EQ(PencereBasligi(QStringLiteral("Kelvarin"), QStringLiteral("s1.02.03b07")),
+              QStringLiteral("MIRALTEK Kelvarin s1.02.03f (Beta-07)"));
+    EXPECT_EQ(PencereBasligi(QStringLiteral("Kelvarin"), QStringLiteral("s1.02.03b0")),
+              QStringLiteral("MIRALTEK Kelvarin s1.02.03f"));
+}
+
+TEST_F(AnaFormTest, StartLoadsTheShippedDataAndStartsAFreshRecord) {
+    TAnaFormF& w = Ac();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("MIRALTEK Kelvarin s1.02.03f"));
+    EXPECT_EQ(w.T.YsAyar_T.RecordCount(), 2);
+    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 1);
+    EXPECT_EQ(w.ComboHSGRUBU->count(), 5);
+    EXPECT_EQ(w.ComboHSGRUBU->currentText(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(w.T.Pers_T.State(), TTabloDurumu::Insert);
+    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 3577.5);
+    EXPECT_EQ(w.RxDBCalcEdit15->text(), QStringLiteral("3.577,50"));
+    EXPECT_FALSE(w.DetayliGoster->isEnabled());
+    EXPECT_EQ(w.sNotebook1->currentIndex(), 0);
+    EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Ücret Hesaplama"));
+    EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("Settings.Ini")));
+    EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("SigortaGrup_USER.Ini")));
+    // No banner player in this build: the strip is gone and the window is 62 pixels shorter.
+    EXPECT_FALSE(w.PanelFLASH->isVisible());
+    EXPECT_EQ(w.size(), QSize(637, 438));
+}
+
+TEST_F(AnaFormTest, StartWithoutAnyDataFolderCreatesItAndOpensEmpty) {
+    DagitimVerisi = false;
+    QDir(VeriDizini()).removeRecursively();
+    TAnaFormF& w = Ac();
+    EXPECT_TRUE(QDir(VeriDizini()).exists());
+    EXPECT_EQ(w.ComboHSGRUBU->count(), 0);
+    EXPECT_TRUE(w.T.Pers_TPERSONEL_GRUBU.IsNull());
+    EXPECT_EQ(w.T.YsAyar_T.RecordCount(), 0);
+}
+
+TEST_F(AnaFormTest, F2RightAfterTypingComputesWithWhatWasTyped) {
+    TAnaFormF& w = Ac();
+    w.activateWindow();
+    w.RxDBCalcEdit2->setFocus();
+    w.RxDBCalcEdit2->selectAll();
+    QTest::keyClicks(w.RxDBCalcEdit2, QStringLiteral("10000"));
+    EXPECT_EQ(w.RxDBCalcEdit15->text(), QStringLiteral("10.000,00"));
+    QTest::keyClick(w.RxDBCalcEdit2, Qt::Key_F2);
+
+    EXPECT_EQ(w.T.Pers_THES_BRUTMAAS.AsFloat(), 10000);
+    EXPECT_EQ(Bul<TDBEdit>("EditHES_BRUTMAAS")->text(), QStringLiteral("10.000,00"));
+    EXPECT_EQ(Bul<TDBEdit>("EditHES_NETMAASI")->text(), QStringLiteral("7.417,41"));
+    EXPECT_EQ(Bul<TDBEdit>("EditHES_ISV_MALIYETI")->text(), QStringLiteral("12.250,00"));
+    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+    EXPECT_EQ(w.T.Bordro_T.RecordCount(), 13);
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(AnaFormTest, TheWageMirrorsIntoTheSecondPeriodButNotBack) {
+    TAnaFormF& w = Ac();
+    w.RxDBCalcEdit2->setFocus();
+    w.RxDBCalcEdit2->selectAll();
+    QTest::keyClicks(w.RxDBCalcEdit2, QStringLiteral("12.500,75"));
+    EXPECT_EQ(w.T.Pers_TMAAS_2.AsFloat(), 12500.75);
+    w.RxDBCalcEdit15->setFocus();
+    w.RxDBCalcEdit15->selectAll();
+    QTest::keyClicks(w.RxDBCalcEdit15, QStringLiteral("9000"));
+    w.RxDBCalcEdit2->setFocus();
+    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 12500.75);
+    EXPECT_EQ(w.T.Pers_TMAAS_2.AsFloat(), 9000);
+    // A change made by the program is not mirrored.
+    w.T.Pers_TMAAS_1.SetAsFloat(5);
+    EXPECT_EQ(w.T.Pers_TMAAS_2.AsFloat(), 9000);
+}
+
+TEST_F(AnaFormTest, EscAsksAndOnlyOkCloses) {
+    TAnaFormF& w = Ac();
+    Diyalog::SonrakiCevap(QMessageBox::Cancel);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin, QStringLiteral("Programı kapatmak istediğinizden emin misiniz?"));
+    EXPECT_EQ(Diyalog::SonGosterilen().Baslik, QStringLiteral("Soru"));
+    EXPECT_TRUE(w.isVisible());
+    Diyalog::SonrakiCevap(QMessageBox::Ok);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("YasalSabit_USER.Ini")));
+}
+
+TEST_F(AnaFormTest, TheCloseBoxClosesWithoutAsking) {
+    TAnaFormF& w = Ac();
+    Diyalog::SonrakiCevap(QMessageBox::Cancel);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Diyalog::BekleyenCevap(), 1);
+}
+
+TEST_F(AnaFormTest, F3AsksBeforeClearing) {
+    TAnaFormF& w = Ac();
+    w.T.Pers_TMAAS_1.SetAsFloat(777);
+    Diyalog::SonrakiCevap(IDNO);
+    QTest::keyClick(&w, Qt::Key_F3);
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin, QStringLiteral("Bilgiler temizlenecektir emin misiniz?"));
+    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 777);
+    Diyalog::SonrakiCevap(IDYES);
+    QTest::keyClick(&w, Qt::Key_F3);
+    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 3577.5);
+    EXPECT_EQ(w.T.Pers_T.State(), TTabloDurumu::Insert);
+}
+
+TEST_F(AnaFormTest, PageAndPeriodSwitching) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F6);
+    EXPECT_EQ(w.sNotebook1->currentIndex(), 1);
+    EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Yasal Sabitler"));
+    EXPECT_TRUE(w.BtnYasalSabitler->isChecked());
+
+    // An edit of the first period is committed to it when the second period's tab is chosen.
+    TDBEdit* taban = Bul<TDBEdit>("EditMATRAH_TABAN");
+    taban->setFocus();
+    taban->selectAll();
+    QTest::keyClicks(taban, QStringLiteral("4000"));
+    w.sTabControl1->setCurrentIndex(1);
+    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 7);
+    EXPECT_EQ(w.T.YsAyar_TMATRAH_TABAN.AsFloat(), 3577.5);
+    EXPECT_EQ(taban->text(), QStringLiteral("3577,50")); // still focused: the edit format
+    w.sTabControl1->setCurrentIndex(0);
+    EXPECT_EQ(w.T.YsAyar_TMATRAH_TABAN.AsFloat(), 4000);
+
+    QTest::mouseClick(w.BtnUcretHesaplama, Qt::LeftButton);
+    EXPECT_EQ(w.sNotebook1->currentIndex(), 0);
+    EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Ücret Hesaplama"));
+}
+
+TEST_F(AnaFormTest, TheAllowanceCheckBoxEnablesSpouseAndChildren) {
+    TAnaFormF& w = Ac();
+    EXPECT_TRUE(w.CheckES_AGI->isEnabled());
+    QTest::mouseClick(w.DBCheckBox10, Qt::LeftButton, {}, QPoint(8, w.DBCheckBox10->height() / 2));
+    EXPECT_FALSE(w.T.Pers_TAGI.AsBoolean());
+    EXPECT_FALSE(w.CheckES_AGI->isEnabled());
+    EXPECT_FALSE(w.EditCOCUK_AGI->isEnabled());
+}
+
+TEST_F(AnaFormTest, UpdateDateLabelSpeaksOfTodayYesterdayOrTheDate) {
+    TAnaFormF& w = Ac();
+    const QDateTime simdi(QDate(2026, 12, 30), QTime(18, 0));
+    Saat::SaatAyarla([simdi] { return simdi; });
+    const struct {
+        const char* Deger;
+        const char* Etiket;
+    } durumlar[] = {{"2026-12-30 14:05:00", "Bugün - 14:05"},
+                    {"2026-12-29 14:05:00", "Dün - 14:05"},
+                    {"2026-12-28 14:05:00", "28.12.2026"},
+                    {"0", "Bilinmiyor"},
+                    {"", "Bilinmiyor"},
+                    {"dün akşam", "Bilinmiyor"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Deger);
+        w.NvStorage1.DegerAyarla(QStringLiteral("INI_GUNCELLEME_TARIHI"), QString::fromUtf8(d.Deger));
+        w.GuncellemeTarihiGoster();
+        EXPECT_EQ(w.LabelGUNCTRH->text(), QString::fromUtf8(d.Etiket));
+    }
+    Saat::SaatAyarla({});
+}
+
+TEST_F(AnaFormTest, NoToTheHazardQuestionLeavesEveryTableAndShowsTheRate) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F2);
+    const TBellekTablo::TKayitlar bordro = w.T.Bordro_T.KayitlariAl();
+    w.T.YsAyar_T.Edit();
+    w.T.YsAyar_TISYERI_KES_ORANI.SetAsFloat(0);
+    w.T.Pers_T.Edit();
+    w.T.Pers_TMAAS_1.SetAsFloat(9999);
+    w.T.Pers_T.Post();
+    Diyalog::SonrakiCevap(IDNO);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin,
+              QStringLiteral("Dikkat : İşyeri tehlike oranı girilmemiş.\r\nDevam etmek istiyor musunuz?"));
+    EXPECT_EQ(w.T.Bordro_T.KayitlariAl(), bordro);
+    EXPECT_FALSE(w.DetayliGoster->isEnabled());
+    EXPECT_EQ(w.sNotebook1->currentIndex(), 1);
+    EXPECT_EQ(w.sPageControl1->currentIndex(), 0);
+    EXPECT_EQ(w.focusWidget(), w.EditISYERI_KES_ORANI);
+
+    Diyalog::SonrakiCevap(IDYES);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(w.T.Pers_THES_BRUTMAAS.AsFloat(), 9999);
+}
+
+TEST_F(AnaFormTest, TheBusyStateDisablesEverythingAndItsEndEnablesDetailToo) {
+    TAnaFormF& w = Ac();
+    EXPECT_FALSE(w.DetayliGoster->isEnabled());
+    w.NvGenelCmp->FFormFiltreBasla(&w, w.ActionKS, {});
+    auto* panel = w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Mesaj(), QStringLiteral("Lütfen Bekleyiniz..."));
+    EXPECT_EQ(panel->size(), QSize(300, 74));
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_FALSE(w.Hesapla->isEnabled());
+    w.NvGenelCmp->FFormFiltreBitir(&w, w.ActionKS);
+    EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+}
+
+TEST_F(AnaFormTest, ARunThatFailsEndsTheBusyStateAndTellsWhy) {
+    TAnaFormF& w = Ac();
+    w.Motor.AramaSiniri = 10;
+    w.T.Pers_THESAPLAMA_TIPI.SetAsInteger(2);
+    w.T.Pers_TMAAS_1.SetAsFloat(50000);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_TRUE(Diyalog::SonGosterilen().Metin.startsWith(QStringLiteral("Ocak ayının maaşı için 50.000,00 TL")));
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_TRUE(w.Hesapla->isEnabled());
+    EXPECT_FALSE(w.DetayliGoster->isEnabled());
+    EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
+}
+
+TEST_F(AnaFormTest, ALoadErrorIsReportedAndTheWindowOpensWithWhatLoaded) {
+    QFile f(VeriDizini() + QStringLiteral("SigortaGrup_USER.Ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[RecNo1]\r\nADI=NORMAL\r\nKES_GLVR=1\r\n\r\n[RecNo2]\r\nKES_DM=1\r\n\r\n");
+    f.close();
+    TAnaFormF& w = Ac();
+    EXPECT_TRUE(QTest::qWaitFor([] { return Diyalog::SonGosterilen().Metin.contains(u"must have a value"); }));
+    EXPECT_TRUE(Diyalog::SonGosterilen().Metin.contains(QStringLiteral("Field 'ADI' must have a value")));
+    EXPECT_EQ(w.ComboHSGRUBU->count(), 1);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(AnaFormTest, AWriteFailureAtExitLetsTheUserStayOrCloseAnyway) {
+    TAnaFormF& w = Ac();
+    // A folder where the user file should be: the file cannot be replaced.
+    QDir().mkpath(VeriDizini() + QStringLiteral("YasalSabit_USER.Ini"));
+    Diyalog::SonrakiCevap(QMessageBox::No);
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(Diyalog::SonGosterilen().Metin.contains(QStringLiteral("YasalSabit_USER.Ini")));
+    Diyalog::SonrakiCevap(QMessageBox::Yes);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(AnaFormTest, TheDetailWindowShowsTheRunWithTheMainCaption) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_F4);
+    ASSERT_TRUE(w.K_BordroF->isVisible());
+    EXPECT_EQ(w.K_BordroF->windowTitle(), w.windowTitle());
+    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->model()->rowCount(), 13);
+    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->currentIndex().column(), 0);
+    QTest::keyClick(w.K_BordroF, Qt::Key_Escape);
+    EXPECT_FALSE(w.K_BordroF->isVisible());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(AnaFormTest, GroupPageEditsTheCurrentGroup) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F6);
+    w.sPageControl1->setCurrentIndex(1);
+    w.NVRXDBGrid4->setCurrentIndex(w.NVRXDBGrid4->model()->index(2, 0));
+    EXPECT_EQ(w.T.SigGrup_TADI.AsString(), QStringLiteral("ÇIRAK"));
+    EXPECT_TRUE(Bul<TDBEdit>("EditADI")->isReadOnly());
+    auto* glvr = Bul<TDBOnayKutusu>("CheckKES_GLVR");
+    EXPECT_FALSE(glvr->isChecked());
+    QTest::mouseClick(glvr, Qt::LeftButton, {}, QPoint(8, glvr->height() / 2)); // on the box itself
+    EXPECT_EQ(w.T.SigGrup_TKES_GLVR.AsString(), QStringLiteral("1"));
+}
+
+TEST_F(AnaFormTest, F7OpensTheAboutBoxWithTheWindowCaptionAndTheFullVersion) {
+    TAnaFormF& w = Ac();
+    QString baslik, surum;
+    TNVAbout::PencereAcildi = [&](TAboutF& pencere) {
+        baslik = pencere.windowTitle();
+        surum = pencere.LabelVersion->text();
+        QTimer::singleShot(0, &pencere, &QDialog::accept);
+    };
+    QTest::keyClick(&w, Qt::Key_F7);
+    TNVAbout::PencereAcildi = {};
+    EXPECT_EQ(baslik, w.windowTitle());
+    EXPECT_EQ(surum, QStringLiteral("s1.02.03"));
+}
+
+// Writes pictures of the window for a person to look at, when asked to.
+TEST_F(AnaFormTest, Screenshots) {
+    const QByteArray klasor = qgetenv("KELVARIN_EKRAN_GORUNTUSU");
+    if (klasor.isEmpty()) {
+        GTEST_SKIP() << "KELVARIN_EKRAN_GORUNTUSU not set";
+    }
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F2);
+    const QString yol = QString::fromLocal8Bit(klasor) + u'/';
+    w.grab().save(yol + QStringLiteral("ana_hesap.png"));
+    QTest::keyClick(&w, Qt::Key_F6);
+    w.grab().save(yol + QStringLiteral("ana_sabitler.png"));
+    w.sPageControl1->setCurrentIndex(1);
+    w.grab().save(yol + QStringLiteral("ana_gruplar.png"));
+    QTest::keyClick(&w, Qt::Key_F5);
+    QTest::keyClick(&w, Qt::Key_F4);
+    w.K_BordroF->grab().save(yol + QStringLiteral("detay.png"));
+}
+
+} // namespace
