@@ -127,3 +127,7 @@ TIniBelge::TBolum& TIniBelge::BolumEkle(const QString& ad) {
     FBolumler.append({ad, {}});
     return FBolumler.last();
 }
+
+qsizetype TIniBelge::BolumSil(const QString& ad) {
+    return FBolumler.removeIf([&](const TBolum& b) { return AyniAd(b.Ad, ad); });
+}

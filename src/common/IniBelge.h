@@ -37,6 +37,9 @@ public:
     void DegerYaz(const QString& bolum, const QString& anahtar, const QString& deger);
     // Appends a section (even when one of that name exists) and returns it for filling.
     TBolum& BolumEkle(const QString& ad);
+    // Removes every section of that name, so that a section written afterwards lands at the end of the document;
+    // returns how many there were.
+    qsizetype BolumSil(const QString& ad);
     void Temizle() { FBolumler.clear(); }
 
 private:

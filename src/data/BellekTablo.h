@@ -223,6 +223,18 @@ private:
     static const TDeger BosDeger;
 };
 
+// Keeps a table's bound controls suspended for a scope, also when the scope is left by an error.
+class TKontrollerKapali {
+public:
+    explicit TKontrollerKapali(TBellekTablo& tablo) : FTablo(tablo) { FTablo.DisableControls(); }
+    ~TKontrollerKapali() { FTablo.EnableControls(); }
+    TKontrollerKapali(const TKontrollerKapali&) = delete;
+    TKontrollerKapali& operator=(const TKontrollerKapali&) = delete;
+
+private:
+    TBellekTablo& FTablo;
+};
+
 // Gives each listed numeric field the two formats (the general component's FieldHassAyarla).
 void FieldHassAyarla(std::initializer_list<TAlan> alanlar, const QString& gosterim, const QString& duzenleme);
 

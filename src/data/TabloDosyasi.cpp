@@ -42,15 +42,6 @@ void DegerAta(TAlan alan, const QString& metin) {
     }
 }
 
-// Keeps the table's bound controls quiet while it is filled or walked, also when a step fails.
-class TKontrollerKapali {
-public:
-    explicit TKontrollerKapali(TBellekTablo& tablo) : FTablo(tablo) { FTablo.DisableControls(); }
-    ~TKontrollerKapali() { FTablo.EnableControls(); }
-
-private:
-    TBellekTablo& FTablo;
-};
 
 } // namespace
 

@@ -29,15 +29,6 @@ bool Aralikta(double deger, double alt, double ust) {
 const std::array<const char*, 12> AyAdlari = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
-// Keeps a table's bound controls suspended for a scope, also when the scope is left by an error.
-class TKontrollerKapali {
-public:
-    explicit TKontrollerKapali(TBellekTablo& tablo) : FTablo(tablo) { FTablo.DisableControls(); }
-    ~TKontrollerKapali() { FTablo.EnableControls(); }
-
-private:
-    TBellekTablo& FTablo;
-};
 
 // Which search of the month reached its bound, for the message.
 struct EAyAramaSiniri {
