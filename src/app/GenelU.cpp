@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
+#include <QFontDialog>
 
 #include <deque>
 
@@ -31,6 +33,33 @@ int& Otomatik() {
     return otomatik;
 }
 
+// Queued picks of the font and colour dialogs; an empty entry cancels.
+template <class T> struct TSecimler {
+    std::deque<std::optional<T>> Sira;
+    T Son;
+};
+
+// Never freed: fonts must not outlive the application's font database at exit.
+TSecimler<QFont>& Fontlar() {
+    static auto* const fontlar = new TSecimler<QFont>;
+    return *fontlar;
+}
+
+TSecimler<QColor>& Renkler() {
+    static TSecimler<QColor> renkler;
+    return renkler;
+}
+
+template <class T> bool SecimVar(TSecimler<T>& secimler, std::optional<T>& secim) {
+    if (secimler.Sira.empty()) {
+        secim.reset();
+        return Otomatik() != 0;
+    }
+    secim = secimler.Sira.front();
+    secimler.Sira.pop_front();
+    return true;
+}
+
 bool CevapVar(int& cevap) {
     if (Cevaplar().empty()) {
         cevap = Otomatik();
@@ -51,7 +80,7 @@ QWidget* EtkinPencere() {
 QMessageBox::StandardButton MesajKutusu(QWidget* ebeveyn, const QString& baslik, const QString& metin,
                                         QMessageBox::Icon simge, QMessageBox::StandardButtons dugmeler,
                                         QMessageBox::StandardButton varsayilan) {
-    Son() = {baslik, metin, false};
+    Son() = {baslik, metin, false, simge};
     int cevap = 0;
     if (CevapVar(cevap)) {
         return QMessageBox::StandardButton(cevap);
@@ -77,7 +106,7 @@ int SoruKutusu(const QString& metin, int bayrak1, int bayrak2) {
     const int bayraklar = bayrak1 + bayrak2;
     const QMessageBox::Icon simge = (bayraklar & MB_ICONQUESTION) ? QMessageBox::Question : QMessageBox::NoIcon;
     const QMessageBox::StandardButton varsayilan = (bayraklar & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes;
-    Son() = {ProgramKimligi::UygulamaBasligi + QStringLiteral(" Soru"), metin, false};
+    Son() = {ProgramKimligi::UygulamaBasligi + QStringLiteral(" Soru"), metin, false, simge};
     int cevap = 0;
     if (CevapVar(cevap)) {
         return cevap == IDNO || cevap == QMessageBox::No ? IDNO : IDYES;
@@ -108,6 +137,28 @@ bool AdresAc(const QUrl& adres) {
     return QDesktopServices::openUrl(adres);
 }
 
+std::optional<QFont> FontSec(QWidget* ebeveyn, const QFont& baslangic) {
+    Fontlar().Son = baslangic;
+    std::optional<QFont> secim;
+    if (SecimVar(Fontlar(), secim)) {
+        return secim;
+    }
+    bool tamam = false;
+    const QFont font =
+        QFontDialog::getFont(&tamam, baslangic, ebeveyn ? ebeveyn : EtkinPencere(), QStringLiteral("Yazı Tipi"));
+    return tamam ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> RenkSec(QWidget* ebeveyn, const QColor& baslangic) {
+    Renkler().Son = baslangic;
+    std::optional<QColor> secim;
+    if (SecimVar(Renkler(), secim)) {
+        return secim;
+    }
+    const QColor renk = QColorDialog::getColor(baslangic, ebeveyn ? ebeveyn : EtkinPencere(), QStringLiteral("Renk"));
+    return renk.isValid() ? std::optional<QColor>(renk) : std::nullopt;
+}
+
 namespace Diyalog {
 
 void SonrakiCevap(int cevap) {
@@ -115,6 +166,8 @@ void SonrakiCevap(int cevap) {
 }
 void CevaplariTemizle() {
     Cevaplar().clear();
+    Fontlar().Sira.clear();
+    Renkler().Sira.clear();
 }
 void OtomatikCevap(int cevap) {
     Otomatik() = cevap;
@@ -127,6 +180,27 @@ TGosterilen SonGosterilen() {
 }
 void AdresAcici(std::function<bool(const QUrl&)> acici) {
     Acici() = std::move(acici);
+}
+void SonrakiFont(const QFont& font) {
+    Fontlar().Sira.emplace_back(font);
+}
+void SonrakiFontIptal() {
+    Fontlar().Sira.emplace_back(std::nullopt);
+}
+void SonrakiRenk(const QColor& renk) {
+    Renkler().Sira.emplace_back(renk);
+}
+void SonrakiRenkIptal() {
+    Renkler().Sira.emplace_back(std::nullopt);
+}
+int BekleyenFontRenk() {
+    return int(Fontlar().Sira.size() + Renkler().Sira.size());
+}
+QFont SonSorulanFont() {
+    return Fontlar().Son;
+}
+QColor SonSorulanRenk() {
+    return Renkler().Son;
 }
 
 } // namespace Diyalog

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QMessageBox>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -38,6 +41,10 @@ QMessageBox::StandardButton MesajKutusu(QWidget* ebeveyn, const QString& baslik,
 // Opens a web address, a mail link or a document with the desktop's handler.
 bool AdresAc(const QUrl& adres);
 
+// The font and colour dialogs, opened on the given value; empty when the user cancels.
+std::optional<QFont> FontSec(QWidget* ebeveyn, const QFont& baslangic);
+std::optional<QColor> RenkSec(QWidget* ebeveyn, const QColor& baslangic);
+
 // Test seam.
 namespace Diyalog {
 
@@ -45,6 +52,7 @@ struct TGosterilen {
     QString Baslik;
     QString Metin;
     bool Balon = false;
+    QMessageBox::Icon Simge = QMessageBox::NoIcon;
 };
 
 // The next message box returns this answer at once (a StandardButton, or IDYES / IDNO for SoruKutusu)
@@ -59,5 +67,16 @@ int BekleyenCevap();
 TGosterilen SonGosterilen();
 // Replaces the desktop's opening of links; an empty function restores it.
 void AdresAcici(std::function<bool(const QUrl&)> acici);
+
+// The next font or colour dialog picks this value at once, or is cancelled; queued like the answers above and
+// emptied with them. With none queued and OtomatikCevap set, these dialogs are cancelled instead of shown.
+void SonrakiFont(const QFont& font);
+void SonrakiFontIptal();
+void SonrakiRenk(const QColor& renk);
+void SonrakiRenkIptal();
+int BekleyenFontRenk(); // font and colour answers not used yet
+// The value the last font or colour dialog was opened on.
+QFont SonSorulanFont();
+QColor SonSorulanRenk();
 
 } // namespace Diyalog

@@ -1,0 +1,196 @@
+#include "grid/HTMLeAktar.h"
+
+#include "app/GenelU.h"
+#include "app/VeriKaynagi.h"
+#include "common/DosyaIslemleri.h"
+#include "common/Kodlama.h"
+#include "common/SayiBicim.h"
+#include "grid/GridModeli.h"
+#include "grid/NVRXDBGrid.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+// Escaped before the blanks become "&nbsp", whose own "&" must stay.
+QString HtmlMetni(QString metin) {
+    return metin.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"))
+        .replace(u' ', QStringLiteral("&nbsp"));
+}
+
+} // namespace
+
+QString TAktarimSutunu::Metin(const QLocale& yerel) const {
+    return Alan.Gecerli() ? Alan.DisplayText(yerel) : QString();
+}
+
+QList<TAktarimSutunu> AktarimSutunlari(const TNVRXDBGrid& grid) {
+    QList<TAktarimSutunu> sutunlar;
+    TBellekTablo* tablo = grid.DataSource() != nullptr ? &grid.DataSource()->Tablo() : nullptr;
+    const QList<TGridSutunu>& grid_sutunlari = grid.Columns().Sutunlar;
+    for (int s = 0; s < grid_sutunlari.size(); ++s) {
+        const TGridSutunu& sutun = grid_sutunlari[s];
+        if (!sutun.Visible) {
+            continue;
+        }
+        const int alan = tablo != nullptr ? grid.Model()->AlanIndeksi(s) : -1;
+        const TAlan a = alan >= 0 ? TAlan(tablo, alan) : TAlan();
+        // A column without an alignment of its own takes its field's, as the grid's model draws it.
+        Qt::Alignment hiza = sutun.Alignment & Qt::AlignHorizontal_Mask;
+        if (sutun.Alignment == (Qt::AlignLeft | Qt::AlignVCenter) && a.Gecerli() &&
+            (a.DataType() == TAlanTipi::Float || a.DataType() == TAlanTipi::Integer)) {
+            hiza = Qt::AlignRight;
+        }
+        sutunlar << TAktarimSutunu{sutun.TitleCaption, a, hiza};
+    }
+    return sutunlar;
+}
+
+void AktarimKayitlariniGez(TBellekTablo& tablo, const std::function<void()>& kayit) {
+    // Put back also when a record fails half-way.
+    struct TGeriAl {
+        TBellekTablo& Tablo;
+        TBellekTablo::TOlay Kaydirma;
+        ~TGeriAl() {
+            Tablo.EnableControls();
+            Tablo.AfterScroll = std::move(Kaydirma);
+            if (Tablo.AfterScroll) {
+                Tablo.AfterScroll(Tablo);
+            }
+        }
+    } geriAl{tablo, std::exchange(tablo.AfterScroll, {})};
+    tablo.DisableControls();
+    tablo.First();
+    while (!tablo.Eof()) {
+        kayit();
+        tablo.Next();
+    }
+}
+
+TAktarimIlerlemesi::TAktarimIlerlemesi(QStatusBar* durum, const QString& metin) : FDurum(durum) {
+    if (durum == nullptr) {
+        return;
+    }
+    const QList<QLabel*> paneller = durum->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    bool sayi = false;
+    const int enFazla = paneller.size() > 1 ? paneller[1]->text().trimmed().toInt(&sayi) : 0;
+    auto* cubuk = new QProgressBar(durum);
+    cubuk->setObjectName(QStringLiteral("AktarimIlerlemesi"));
+    cubuk->setRange(0, sayi ? std::max(0, enFazla) : 0);
+    cubuk->setValue(0);
+    cubuk->setFormat(metin + QStringLiteral("%p%"));
+    QPalette renkler = cubuk->palette();
+    renkler.setColor(QPalette::Highlight, Qt::blue);
+    cubuk->setPalette(renkler);
+    cubuk->setGeometry(230, 2, std::max(0, durum->width() - 232), std::max(0, durum->height() - 2));
+    cubuk->show();
+    cubuk->raise();
+    FCubuk = cubuk;
+}
+
+TAktarimIlerlemesi::~TAktarimIlerlemesi() {
+    delete FCubuk.data();
+    if (FDurum != nullptr) {
+        // The first part shows the first panel again, or nothing without panels.
+        FDurum->clearMessage();
+    }
+}
+
+void TAktarimIlerlemesi::Ilerle() {
+    if (FCubuk != nullptr) {
+        FCubuk->setValue(++FKonum);
+    }
+    QCoreApplication::processEvents();
+}
+
+TSonuc AktarimCihazaYaz(QIODevice& hedef, const QByteArray& icerik) {
+    for (qint64 yazilan = 0; yazilan < icerik.size();) {
+        const qint64 n = hedef.write(icerik.constData() + yazilan, icerik.size() - yazilan);
+        if (n <= 0) {
+            return TSonuc::Hatali(QStringLiteral("Aktarım yazılamadı: %1").arg(hedef.errorString()));
+        }
+        yazilan += n;
+    }
+    return TSonuc::Tamam();
+}
+
+TSonuc HTMLSayfasiYaz(TNVRXDBGrid& grid, QIODevice& hedef, const std::function<void()>& kayitSonrasi) {
+    if (!grid.DataSetActive()) {
+        return TSonuc::Hatali(QStringLiteral("Aktarılacak tablo açık değil."));
+    }
+    const QList<TAktarimSutunu> sutunlar = AktarimSutunlari(grid);
+    const QLocale yerel = SayiBicim::TurkceYerel();
+
+    QStringList satirlar{
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<STYLE TYPE=\"TEXT/CSS\"> TD {HEIGHT:12PX;FONT-FAMILY:TAHOMA;FONT-SIZE:12PX;"
+                       "BORDER-RIGHT:#000000 1px Solid;BORDER-BOTTOM:#000000 1px Solid}  .ALIGNRIGHT "
+                       "{TEXT-ALIGN : RIGHT} .ALIGNCENTER {TEXT-ALIGN:CENTER} </STYLE>"),
+        QStringLiteral("<title>Rapor</title>"),
+        QStringLiteral("<BODY>"),
+        QStringLiteral("<TABLE BORDER= \"0\" CELLSPACING=\"0\" CELLPADDING=\"3\" "
+                       "style=\"BORDER-LEFT:#000000 1px Solid;BORDER-TOP:#000000 1px Solid\">"),
+    };
+    QString baslik = QStringLiteral("<TR style=\"BACKGROUND=silver; color:black\">");
+    for (const TAktarimSutunu& s : sutunlar) {
+        baslik += QStringLiteral("<TD><strong>") + HtmlMetni(s.Baslik) + QStringLiteral("</strong></TD>");
+    }
+    satirlar << baslik + QStringLiteral("</TR>");
+
+    AktarimKayitlariniGez(grid.DataSource()->Tablo(), [&] {
+        QString satir = QStringLiteral("<TR>");
+        for (const TAktarimSutunu& s : sutunlar) {
+            const QString metin = s.Metin(yerel);
+            if (metin.isEmpty() || metin == QStringLiteral(" ")) {
+                satir += QStringLiteral("<TD>&nbsp</TD>");
+            } else if (s.Hiza & Qt::AlignRight) {
+                satir += QStringLiteral("<TD class=ALIGNRIGHT>") + HtmlMetni(metin) + QStringLiteral("</TD>");
+            } else if (s.Hiza & Qt::AlignHCenter) {
+                satir += QStringLiteral("<TD class=ALIGNCENTER>") + HtmlMetni(metin) + QStringLiteral("</TD>");
+            } else {
+                satir += QStringLiteral("<TD>") + HtmlMetni(metin) + QStringLiteral("</TD>");
+            }
+        }
+        satir.remove(u'"');
+        satirlar << satir + QStringLiteral("</TR>");
+        if (kayitSonrasi) {
+            kayitSonrasi();
+        }
+    });
+    satirlar << QStringLiteral("</TABLE> </BODY> </HTML>");
+    return AktarimCihazaYaz(hedef,
+                            Kodlama::Utf8BomKodla(satirlar.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+TSonuc HTMLeAktar(TNVRXDBGrid& grid, const QString& tabanAd) {
+    if (!grid.DataSetActive()) {
+        return TSonuc::Tamam();
+    }
+    const QString dosya = QFileInfo(tabanAd + QStringLiteral(".html")).absoluteFilePath();
+    if (!QDir().mkpath(QFileInfo(dosya).absolutePath())) {
+        return TSonuc::Hatali(QStringLiteral("\"%1\" klasörü oluşturulamadı.").arg(QFileInfo(dosya).absolutePath()));
+    }
+    TAktarimIlerlemesi ilerleme(grid.StatusBar(), QStringLiteral("HTML e Aktarılıyor... "));
+    QBuffer sayfa;
+    sayfa.open(QIODevice::WriteOnly);
+    if (TSonuc sonuc = HTMLSayfasiYaz(grid, sayfa, [&] { ilerleme.Ilerle(); }); !sonuc) {
+        return sonuc;
+    }
+    if (TSonuc sonuc = DosyaIslemleri::DosyaYaz(dosya, sayfa.data()); !sonuc) {
+        return sonuc;
+    }
+    AdresAc(QUrl::fromLocalFile(dosya));
+    return TSonuc::Tamam();
+}

@@ -1,0 +1,276 @@
+#include "grid/K_NvRxDBGridGenelU.h"
+
+#include "app/GenelU.h"
+#include "app/NvZendorGenelU.h"
+#include "app/VeriKaynagi.h"
+#include "common/DosyaIslemleri.h"
+#include "common/Kodlama.h"
+#include "grid/DBGCustomize.h"
+#include "grid/GridExceleAktar.h"
+#include "grid/HTMLeAktar.h"
+#include "grid/NVRXDBGrid.h"
+#include "grid/Nv_SecCiktiU.h"
+#include "grid/TabloYerlesim.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QInputDialog>
+#include <QMenu>
+#include <QStandardPaths>
+
+namespace {
+
+QPointer<TK_NvRxDBGridGenelF>& TekForm() {
+    static QPointer<TK_NvRxDBGridGenelF> form;
+    return form;
+}
+
+QAction* Giris(QMenu* menu, const char* ad, const QString& metin) {
+    QAction* a = menu->addAction(metin);
+    a->setObjectName(QString::fromLatin1(ad));
+    return a;
+}
+
+} // namespace
+
+TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt::Window) {
+    setObjectName(QStringLiteral("K_NvRxDBGridGenelF"));
+    setWindowTitle(QStringLiteral("Tablo İşlemleri"));
+    hide();
+
+    PopupGrid = new QMenu(this);
+    PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
+    TabloYerlesiminiKaydet = Giris(PopupGrid, "TabloYerlesiminiKaydet", QStringLiteral("Tablo Yerleşimini Kaydet"));
+    KayitliTabloYerlesiminiYukle =
+        Giris(PopupGrid, "KayitliTabloYerlesiminiYukle", QStringLiteral("Kayıtlı Tablo Yerleşimini Yükle"));
+    PopupGrid->addSeparator();
+    OrjinalTabloYerlesiminiYukle =
+        Giris(PopupGrid, "OrjinalTabloYerlesiminiYukle", QStringLiteral("Orjinal Tablo Yerleşimini Yükle"));
+    PopupGrid->addSeparator();
+    ExceleAktar = Giris(PopupGrid, "ExceleAktar", QStringLiteral("Excel' e Aktar"));
+    OpenOfficeAktar = Giris(PopupGrid, "OpenOfficeAktar", QStringLiteral("Open Office Aktar"));
+    HTMLyeAktar = Giris(PopupGrid, "HTMLyeAktar", QStringLiteral("HTML' ye Aktar"));
+    SeciliCikti = Giris(PopupGrid, "SeciliCikti", QStringLiteral("Seçili Çıktı"));
+    PopupGrid->addSeparator();
+    CokluSecim = Giris(PopupGrid, "CokluSecim", QStringLiteral("Çoklu Seçim"));
+    Ozellestir = Giris(PopupGrid, "Ozellestir", QStringLiteral("Özelleştir"));
+    AlanAl = Giris(PopupGrid, "AlanAl", QStringLiteral("****** Alan Al ******"));
+
+    connect(PopupGrid, &QMenu::aboutToShow, this, [this] {
+        if (TNVRXDBGrid* g = Acan()) {
+            PopupGridPopup(*g);
+        }
+    });
+    const auto bagla = [this](QAction* giris, void (TK_NvRxDBGridGenelF::*islem)(TNVRXDBGrid&)) {
+        connect(giris, &QAction::triggered, this, [this, islem] {
+            if (TNVRXDBGrid* g = Acan()) {
+                (this->*islem)(*g);
+            }
+        });
+    };
+    bagla(TabloYerlesiminiKaydet, &TK_NvRxDBGridGenelF::TabloYerlesiminiKaydetClick);
+    bagla(KayitliTabloYerlesiminiYukle, &TK_NvRxDBGridGenelF::KayitliTabloYerlesiminiYukleClick);
+    bagla(OrjinalTabloYerlesiminiYukle, &TK_NvRxDBGridGenelF::OrjinalTabloYerlesiminiYukleClick);
+    bagla(ExceleAktar, &TK_NvRxDBGridGenelF::ExceleAktarClick);
+    bagla(OpenOfficeAktar, &TK_NvRxDBGridGenelF::OpenOfficeAktarClick);
+    bagla(HTMLyeAktar, &TK_NvRxDBGridGenelF::HTMLyeAktarClick);
+    bagla(SeciliCikti, &TK_NvRxDBGridGenelF::SeciliCiktiClick);
+    bagla(CokluSecim, &TK_NvRxDBGridGenelF::CokluSecimClick);
+    bagla(Ozellestir, &TK_NvRxDBGridGenelF::OzellestirClick);
+    bagla(AlanAl, &TK_NvRxDBGridGenelF::AlanAlClick);
+}
+
+TK_NvRxDBGridGenelF& TK_NvRxDBGridGenelF::Paylasilan(TNVRXDBGrid& grid) {
+    QPointer<TK_NvRxDBGridGenelF>& form = TekForm();
+    if (form == nullptr) {
+        form = new TK_NvRxDBGridGenelF(&grid);
+    }
+    return *form;
+}
+
+TK_NvRxDBGridGenelF* TK_NvRxDBGridGenelF::Varsa() {
+    return TekForm();
+}
+
+TNVRXDBGrid* TK_NvRxDBGridGenelF::Acan() const {
+    return TNVRXDBGrid::MenuyuAcan(PopupGrid);
+}
+
+TNvGridHost* TK_NvRxDBGridGenelF::Host(const TNVRXDBGrid& grid) {
+    return grid.window() != nullptr ? grid.window()->findChild<TNvGridHost*>() : nullptr;
+}
+
+TNvZendorGenelCmp* TK_NvRxDBGridGenelF::Genel(const TNVRXDBGrid& grid) {
+    const TNvGridHost* host = Host(grid);
+    return host != nullptr && host->GenelCmp != nullptr ? host->GenelCmp : grid.GenelCmp;
+}
+
+QString TK_NvRxDBGridGenelF::GridKlasoru(const TNvZendorGenelCmp& genel) {
+    return KlasorHazirla(genel.IniDizini() + QStringLiteral("Grid/"));
+}
+
+QString TK_NvRxDBGridGenelF::YerlesimAdi(const TNVRXDBGrid& grid, bool kayit) {
+    const QWidget* sahip = grid.window() != &grid ? grid.window() : grid.parentWidget();
+    QString ad = sahip != nullptr ? QString::fromLatin1(sahip->metaObject()->className()) : QString();
+    if (kayit && grid.GridSaveMD5) {
+        QString alanlar;
+        for (const TGridSutunu& s : grid.Columns().Sutunlar) {
+            alanlar += s.FieldName;
+        }
+        ad += u'_' + QString::fromLatin1(
+                         QCryptographicHash::hash(Kodlama::Win1254Kodla(alanlar), QCryptographicHash::Md5).toHex())
+                         .toUpper();
+    }
+    return ad + u'_' + grid.objectName() + grid.NV_IniEkParam;
+}
+
+void TK_NvRxDBGridGenelF::PopupGridPopup(TNVRXDBGrid& grid) {
+    CokluSecim->setVisible(!grid.F_FieldOrigin.trimmed().isEmpty());
+    CokluSecim->setText(grid.MultiSelect() ? QStringLiteral("Çoklu Seçimi Kaldır") : QStringLiteral("Çoklu Seçim Yap"));
+    const bool tam = grid.Nv_PopupMenuType == TNvGridPopupMenuType::gptFullMenu;
+    for (QAction* a : {TabloYerlesiminiKaydet, KayitliTabloYerlesiminiYukle, OrjinalTabloYerlesiminiYukle, SeciliCikti,
+                       Ozellestir}) {
+        a->setVisible(tam);
+    }
+    if (TNvGridHost* host = Host(grid); host != nullptr && host->OnBeforePopup) {
+        host->OnBeforePopup(*PopupGrid);
+    }
+}
+
+void TK_NvRxDBGridGenelF::TabloYerlesiminiKaydetClick(TNVRXDBGrid& grid) {
+    const TNvZendorGenelCmp* genel = Genel(grid);
+    if (genel == nullptr) {
+        return;
+    }
+    const TSonuc sonuc =
+        TabloYerlesimKaydet(grid, GridKlasoru(*genel) + YerlesimAdi(grid, true) + QStringLiteral(".ini"));
+    if (!sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TK_NvRxDBGridGenelF::YerlesimYukle(TNVRXDBGrid& grid, const QString& ek) {
+    const TNvZendorGenelCmp* genel = Genel(grid);
+    if (genel == nullptr) {
+        return;
+    }
+    QPointer<TNVRXDBGrid> g(&grid);
+    const TSonuc sonuc = TabloYerlesimYukle(grid, GridKlasoru(*genel) + YerlesimAdi(grid, false) + ek);
+    if (!sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+    if (g != nullptr && g->OnCustomize) {
+        g->OnCustomize(*g);
+    }
+}
+
+void TK_NvRxDBGridGenelF::KayitliTabloYerlesiminiYukleClick(TNVRXDBGrid& grid) {
+    YerlesimYukle(grid, QStringLiteral(".ini"));
+}
+
+void TK_NvRxDBGridGenelF::OrjinalTabloYerlesiminiYukleClick(TNVRXDBGrid& grid) {
+    YerlesimYukle(grid, QStringLiteral("_o.ini"));
+}
+
+QString TK_NvRxDBGridGenelF::AktarimTabanAdi(const TNVRXDBGrid& grid) {
+    const TNvZendorGenelCmp* genel = Genel(grid);
+    const QString program = genel != nullptr ? genel->ProgramDizini() : QCoreApplication::applicationDirPath() + u'/';
+    return program + QStringLiteral("TEMP/Temp");
+}
+
+void TK_NvRxDBGridGenelF::TabloyuAktar(TNVRXDBGrid& grid, int mod) {
+    TNvGridHost* host = Host(grid);
+    QString sifre = host != nullptr ? host->ExportPassword : QString();
+    if (host != nullptr && host->OnBeforeExport) {
+        host->OnBeforeExport(*host, grid, sifre);
+    }
+    const TSonuc sonuc =
+        mod == 0 ? HTMLeAktar(grid, AktarimTabanAdi(grid)) : GridExceleAktar(grid, AktarimTabanAdi(grid), mod, sifre);
+    if (!sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TK_NvRxDBGridGenelF::ExceleAktarClick(TNVRXDBGrid& grid) {
+    TabloyuAktar(grid, 1);
+}
+void TK_NvRxDBGridGenelF::OpenOfficeAktarClick(TNVRXDBGrid& grid) {
+    TabloyuAktar(grid, 3);
+}
+void TK_NvRxDBGridGenelF::HTMLyeAktarClick(TNVRXDBGrid& grid) {
+    TabloyuAktar(grid, 0);
+}
+
+void TK_NvRxDBGridGenelF::SeciliCiktiClick(TNVRXDBGrid& grid) {
+    auto* form = new TNv_SecCiktiF(grid, grid.window());
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->open();
+}
+
+void TK_NvRxDBGridGenelF::CokluSecimClick(TNVRXDBGrid& grid) {
+    grid.SetMultiSelect(!grid.MultiSelect());
+}
+
+void TK_NvRxDBGridGenelF::OzellestirClick(TNVRXDBGrid& grid) {
+    grid.GenelCmp = Genel(grid);
+    GridOzellestir(grid);
+}
+
+void TK_NvRxDBGridGenelF::AlanAlClick(TNVRXDBGrid& grid) {
+    std::array<QString, 4> girdiler;
+    const std::array<QString, 4> etiketler = {QStringLiteral("Grup Adı"), QStringLiteral("Grup Adı Display"),
+                                              QStringLiteral("DataSet Adı"), QStringLiteral("DataSet Adı Display")};
+    for (size_t i = 0; i < girdiler.size(); ++i) {
+        if (GirdiSor) {
+            girdiler[i] = GirdiSor(windowTitle(), etiketler[i]);
+        } else {
+            girdiler[i] = QInputDialog::getText(grid.window(), windowTitle(), etiketler[i]);
+        }
+    }
+    const QString klasor = KlasorHazirla(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/');
+    const TSonuc sonuc = AlanListesiYaz(grid, klasor, girdiler);
+    if (!sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+QString TK_NvRxDBGridGenelF::GuvenliDosyaAdi(const QString& ad) {
+    QString guvenli = ad;
+    for (QChar& c : guvenli) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) {
+            c = u'_';
+        }
+    }
+    // "." and ".." name folders, not files.
+    if (guvenli == QStringLiteral(".") || guvenli == QStringLiteral("..")) {
+        guvenli.fill(u'_');
+    }
+    return guvenli;
+}
+
+TSonuc TK_NvRxDBGridGenelF::AlanListesiYaz(const TNVRXDBGrid& grid, const QString& klasor,
+                                           const std::array<QString, 4>& girdiler, QString* yazilan) {
+    QString metin;
+    if (grid.DataSource() != nullptr) {
+        const TBellekTablo& tablo = grid.DataSource()->Tablo();
+        const TGridSutunlari& sutunlar = grid.Columns();
+        const QString on = girdiler[0] + u'|' + girdiler[1] + u'|' + girdiler[2] + u'|' + girdiler[3] + u'|';
+        for (int i = 0; i < tablo.FieldCount(); ++i) {
+            const QString& ad = tablo.AlanTanimi(i).Ad;
+            const int sutun = sutunlar.Bul(ad);
+            metin += on + ad + u'|' + (sutun >= 0 ? sutunlar.Sutunlar[sutun].TitleCaption : QString()) +
+                     QStringLiteral("|\r\n");
+        }
+    }
+    QString yol = klasor;
+    if (!yol.isEmpty() && !yol.endsWith(u'/')) {
+        yol += u'/';
+    }
+    yol += GuvenliDosyaAdi(girdiler[3]) + QStringLiteral(".txt");
+    if (yazilan != nullptr) {
+        *yazilan = yol;
+    }
+    return DosyaIslemleri::DosyaYaz(yol, metin.toUtf8());
+}

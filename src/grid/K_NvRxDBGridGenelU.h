@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/Sonuc.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class TNVRXDBGrid;
+class TNvZendorGenelCmp;
+
+// What the popup form's entries need from the window of the grid that opened the menu: the general component,
+// a hook before the menu opens, a hook before an export and the export password. A window offers them by
+// holding one of these as a child object.
+class TNvGridHost : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    TNvZendorGenelCmp* GenelCmp = nullptr;
+    std::function<void(QMenu&)> OnBeforePopup;
+    std::function<void(TNvGridHost&, TNVRXDBGrid&, QString& sifre)> OnBeforeExport;
+    QString ExportPassword;
+};
+
+// The grids' shared popup form: created once, owned by the grid that first needs it, never shown itself. It
+// carries the grid menu PopupGrid; a grid takes that menu only while the process-wide switch is on.
+class TK_NvRxDBGridGenelF : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip);
+
+    // Off in the program, so every grid shows the menu its window gives it.
+    static inline bool PaylasilanMenu = false;
+    // The one form, made with the grid as owner when there is none yet.
+    static TK_NvRxDBGridGenelF& Paylasilan(TNVRXDBGrid& grid);
+    static TK_NvRxDBGridGenelF* Varsa();
+
+    QMenu* PopupGrid;
+    QAction* TabloYerlesiminiKaydet;
+    QAction* KayitliTabloYerlesiminiYukle;
+    QAction* OrjinalTabloYerlesiminiYukle;
+    QAction* ExceleAktar;
+    QAction* OpenOfficeAktar;
+    QAction* HTMLyeAktar;
+    QAction* SeciliCikti;
+    QAction* CokluSecim;
+    QAction* Ozellestir;
+    QAction* AlanAl;
+
+    // The window's host of the grid, null when its window holds none.
+    static TNvGridHost* Host(const TNVRXDBGrid& grid);
+    // The host's general component, else the grid's own; null when neither has one.
+    static TNvZendorGenelCmp* Genel(const TNVRXDBGrid& grid);
+    // Ini folder + "Grid/", created when missing.
+    static QString GridKlasoru(const TNvZendorGenelCmp& genel);
+    // Owner class + ["_" + MD5 of the field names] + "_" + grid name + NV_IniEkParam; the digest only for the
+    // save entry of a grid with GridSaveMD5.
+    static QString YerlesimAdi(const TNVRXDBGrid& grid, bool kayit);
+    // Program folder + "TEMP/Temp": where the exports of the menu go.
+    static QString AktarimTabanAdi(const TNVRXDBGrid& grid);
+
+    void PopupGridPopup(TNVRXDBGrid& grid);
+    void TabloYerlesiminiKaydetClick(TNVRXDBGrid& grid);
+    void KayitliTabloYerlesiminiYukleClick(TNVRXDBGrid& grid);
+    void OrjinalTabloYerlesiminiYukleClick(TNVRXDBGrid& grid);
+    void ExceleAktarClick(TNVRXDBGrid& grid);
+    void OpenOfficeAktarClick(TNVRXDBGrid& grid);
+    void HTMLyeAktarClick(TNVRXDBGrid& grid);
+    void SeciliCiktiClick(TNVRXDBGrid& grid);
+    void CokluSecimClick(TNVRXDBGrid& grid);
+    void OzellestirClick(TNVRXDBGrid& grid);
+    void AlanAlClick(TNVRXDBGrid& grid);
+
+    // The field-list tool's file: one line per field of the grid's data set. The four texts are group, group
+    // display, data set and data set display; the file is the folder + the data set display made a safe file
+    // name + ".txt". yazilan gets the path written.
+    static TSonuc AlanListesiYaz(const TNVRXDBGrid& grid, const QString& klasor, const std::array<QString, 4>& girdiler,
+                                 QString* yazilan = nullptr);
+    // A typed name that cannot leave its folder: path separators and characters no file name may hold become "_".
+    static QString GuvenliDosyaAdi(const QString& ad);
+    // Asks for one text (title, label); an input box unless a test puts something else here. Cancel gives "".
+    static inline std::function<QString(const QString& baslik, const QString& etiket)> GirdiSor;
+
+private:
+    void YerlesimYukle(TNVRXDBGrid& grid, const QString& ek);
+    void TabloyuAktar(TNVRXDBGrid& grid, int mod); // 0: HTML, else the spreadsheet mode
+    TNVRXDBGrid* Acan() const;
+};

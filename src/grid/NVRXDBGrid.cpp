@@ -1,0 +1,412 @@
+#include "grid/NVRXDBGrid.h"
+
+#include "app/VeriKaynagi.h"
+#include "common/SayiBicim.h"
+#include "grid/GridModeli.h"
+#include "grid/K_NvRxDBGridGenelU.h"
+#include "grid/NVDG_FindDialogU.h"
+#include "grid/NvDGCheckBox.h"
+#include "grid/Renkler.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The main view keeps the current cell clear of the frozen columns that lie over its left edge.
+class TGridGorunumu : public QTableView {
+public:
+    explicit TGridGorunumu(TNVRXDBGrid* grid) : QTableView(grid), FGrid(grid) {}
+
+    int SabitGenislik() const {
+        int genislik = 0;
+        for (int s = 0; s < FGrid->FixedCols() && s < model()->columnCount(); ++s) {
+            if (!isColumnHidden(s)) {
+                genislik += columnWidth(s);
+            }
+        }
+        return genislik;
+    }
+
+    void scrollTo(const QModelIndex& indeks, ScrollHint ipucu = EnsureVisible) override {
+        if (indeks.column() >= FGrid->FixedCols()) {
+            QTableView::scrollTo(indeks, ipucu);
+            const int konum = columnViewportPosition(indeks.column());
+            const int sabit = SabitGenislik();
+            if (konum < sabit) {
+                horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (sabit - konum));
+            }
+        } else {
+            // A frozen cell is always in sight; only the row may need scrolling.
+            QTableView::scrollTo(model()->index(indeks.row(), FGrid->FixedCols() < model()->columnCount()
+                                                                  ? FGrid->FixedCols()
+                                                                  : indeks.column()),
+                                 ipucu);
+        }
+    }
+
+private:
+    TNVRXDBGrid* FGrid;
+};
+
+void GorunumHazirla(QTableView* g) {
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    g->verticalHeader()->setDefaultSectionSize(17);
+    g->verticalHeader()->setMinimumSectionSize(12);
+    g->verticalHeader()->setFixedWidth(12);
+    g->horizontalHeader()->setHighlightSections(false);
+    g->horizontalHeader()->setSectionsMovable(false);
+    g->horizontalHeader()->setMinimumSectionSize(4);
+    g->setWordWrap(false);
+}
+
+} // namespace
+
+TNVRXDBGrid::TNVRXDBGrid(QWidget* ebeveyn)
+    : QWidget(ebeveyn), FModel(new TGridModeli(this)), FGorunum(new TGridGorunumu(this)),
+      FSabit(new QTableView(FGorunum)) {
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(FGorunum);
+    setFocusProxy(FGorunum);
+
+    GorunumHazirla(FGorunum);
+    FGorunum->setModel(FModel);
+    GorunumHazirla(FSabit);
+    FSabit->setModel(FModel);
+    FSabit->setSelectionModel(FGorunum->selectionModel());
+    FSabit->setFocusPolicy(Qt::NoFocus);
+    FSabit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSabit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSabit->setFrameShape(QFrame::NoFrame);
+    FSabit->hide();
+
+    // The frozen columns follow the main view: rows, scrolling and widths.
+    connect(FGorunum->verticalScrollBar(), &QScrollBar::valueChanged, FSabit->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(FSabit->verticalScrollBar(), &QScrollBar::valueChanged, FGorunum->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(FGorunum->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int sutun, int, int yeni) {
+        if (sutun >= 0 && sutun < FSutunlar.Sutunlar.size()) {
+            FSutunlar.Sutunlar[sutun].Width = yeni;
+        }
+        if (sutun < FSutunlar.FixedCols) {
+            FSabit->setColumnWidth(sutun, yeni);
+            SabitYerlestir();
+        }
+    });
+    connect(FGorunum->verticalHeader(), &QHeaderView::sectionResized, FSabit,
+            [this](int satir, int, int yeni) { FSabit->setRowHeight(satir, yeni); });
+    connect(FGorunum->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& indeks) {
+        if (FKaynak != nullptr && indeks.isValid() && FKaynak->Tablo().Active() &&
+            indeks.row() + 1 != FKaynak->Tablo().RecNo()) {
+            FKaynak->Tablo().RecNoAyarla(indeks.row() + 1);
+        }
+    });
+    for (QTableView* g : {static_cast<QTableView*>(FGorunum), FSabit}) {
+        g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
+    }
+    // The check box belongs to the grid's window, on which it is laid over the cell.
+    FCheckBox = new TNvDGCheckBox(*this, ebeveyn != nullptr ? ebeveyn : this);
+    connect(FGorunum->selectionModel(), &QItemSelectionModel::currentChanged, this, &TNVRXDBGrid::EditorleriYerlestir);
+    connect(FGorunum->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TNVRXDBGrid::EditorleriYerlestir);
+    connect(FGorunum->verticalScrollBar(), &QScrollBar::valueChanged, this, &TNVRXDBGrid::EditorleriYerlestir);
+    SetDefaultPopupMenu(DefaultPopupMenu);
+}
+
+TNVRXDBGrid::~TNVRXDBGrid() {
+    if (FCheckBox != nullptr && FCheckBox->parent() != this) {
+        delete FCheckBox.data();
+    }
+    SetDataSource(nullptr);
+    // The views ask the model, which reads the columns: they go while the columns still exist.
+    delete FGorunum;
+}
+
+void TNVRXDBGrid::SetDataSource(TVeriKaynagi* kaynak) {
+    if (FKaynak != nullptr) {
+        disconnect(FKaynak, nullptr, this, nullptr);
+        // Give the table its own close handler back.
+        FKaynak->Tablo().BeforeClose = FOncekiKapanis;
+        FOncekiKapanis = {};
+    }
+    FKaynak = kaynak;
+    FModel->SetDataSource(kaynak);
+    if (FKaynak == nullptr) {
+        EditorleriYerlestir();
+        return;
+    }
+    FOncekiKapanis = FKaynak->Tablo().BeforeClose;
+    FKaynak->Tablo().BeforeClose = [this](TBellekTablo& tablo) {
+        KosulOlustur();
+        if (FOncekiKapanis) {
+            FOncekiKapanis(tablo);
+        }
+    };
+    connect(FKaynak, &TVeriKaynagi::veriDegisti, this, [this] {
+        const int satir = FKaynak->Tablo().RecNo() - 1;
+        const QModelIndex simdiki = FGorunum->currentIndex();
+        if (satir >= 0 && satir < FModel->rowCount() && simdiki.row() != satir) {
+            FGorunum->setCurrentIndex(FModel->index(satir, simdiki.isValid() ? simdiki.column() : 0));
+        }
+    });
+    if (FSutunlar.Sutunlar.isEmpty()) {
+        VarsayilanSutunlar();
+    } else {
+        GorunumleriYenile();
+    }
+}
+
+bool TNVRXDBGrid::DataSetActive() const {
+    return FKaynak != nullptr && FKaynak->Tablo().Active();
+}
+
+void TNVRXDBGrid::VarsayilanSutunlar() {
+    TGridSutunlari sutunlar;
+    if (FKaynak != nullptr) {
+        const TBellekTablo& tablo = FKaynak->Tablo();
+        for (int i = 0; i < tablo.FieldCount(); ++i) {
+            const TAlanTanimi& tanim = tablo.AlanTanimi(i);
+            TGridSutunu sutun;
+            sutun.FieldName = tanim.Ad;
+            sutun.TitleCaption = tanim.DisplayLabel.isEmpty() ? tanim.Ad : tanim.DisplayLabel;
+            sutun.Font = font();
+            sutun.TitleFont = font();
+            sutun.Width = std::max(64, fontMetrics().horizontalAdvance(sutun.TitleCaption) + 12);
+            sutunlar.Sutunlar << sutun;
+        }
+    }
+    SetColumns(sutunlar);
+}
+
+void TNVRXDBGrid::SetColumns(const TGridSutunlari& sutunlar) {
+    FSutunlar = sutunlar;
+    FSutunlar.FixedCols = std::clamp(FSutunlar.FixedCols, 0, int(FSutunlar.Sutunlar.size()));
+    FModel->SutunlarDegisti();
+    GorunumleriYenile();
+}
+
+void TNVRXDBGrid::SetFixedCols(int sayi) {
+    FSutunlar.FixedCols = std::clamp(sayi, 0, int(FSutunlar.Sutunlar.size()));
+    GorunumleriYenile();
+}
+
+void TNVRXDBGrid::GorunumleriYenile() {
+    // Widths are written into the columns by the header's resize signal; keep the ones being applied.
+    const QList<TGridSutunu> sutunlar = FSutunlar.Sutunlar;
+    for (int s = 0; s < sutunlar.size(); ++s) {
+        FGorunum->setColumnHidden(s, !sutunlar[s].Visible);
+        FGorunum->setColumnWidth(s, sutunlar[s].Width);
+        FSabit->setColumnHidden(s, s >= FSutunlar.FixedCols || !sutunlar[s].Visible);
+        FSabit->setColumnWidth(s, sutunlar[s].Width);
+    }
+    FSutunlar.Sutunlar = sutunlar;
+    FSabit->setVisible(FSutunlar.FixedCols > 0);
+    SabitYerlestir();
+    FGorunum->viewport()->update();
+}
+
+void TNVRXDBGrid::SabitYerlestir() {
+    if (FSutunlar.FixedCols <= 0) {
+        return;
+    }
+    const int genislik = static_cast<TGridGorunumu*>(FGorunum)->SabitGenislik();
+    const int cerceve = FGorunum->frameWidth();
+    FSabit->setGeometry(cerceve, cerceve, FGorunum->verticalHeader()->width() + genislik,
+                        FGorunum->viewport()->height() + FGorunum->horizontalHeader()->height());
+    FSabit->verticalHeader()->setFixedWidth(FGorunum->verticalHeader()->width());
+    FSabit->raise();
+}
+
+void TNVRXDBGrid::SetReadOnly(bool salt) {
+    FReadOnly = salt;
+    EditorleriYerlestir();
+}
+
+TNvDGCheckBox* TNVRXDBGrid::CheckBox() const {
+    return FCheckBox;
+}
+
+void TNVRXDBGrid::EditorleriYerlestir() {
+    if (FCheckBox == nullptr) {
+        return;
+    }
+    const QModelIndex hucre = FGorunum->currentIndex();
+    const int alanNo = hucre.isValid() ? FModel->AlanIndeksi(hucre.column()) : -1;
+    if (FReadOnly || FKaynak == nullptr || !FKaynak->Tablo().Active() || alanNo < 0 ||
+        !BoolControlsList.contains(FKaynak->Tablo().AlanTanimi(alanNo).Ad)) {
+        FCheckBox->hide();
+        FCheckBox->move(-1000, FCheckBox->y());
+        return;
+    }
+    const TAlanTanimi& tanim = FKaynak->Tablo().AlanTanimi(alanNo);
+    const bool mantiksal = tanim.Tip == TAlanTipi::Boolean;
+    FCheckBox->ValueChecked = mantiksal ? QStringLiteral("True") : QStringLiteral("1");
+    FCheckBox->ValueUnchecked = mantiksal ? QStringLiteral("False") : QStringLiteral("0");
+    FCheckBox->SetDataField(FKaynak, tanim.Ad);
+    const QRect alan = FGorunum->visualRect(hucre);
+    QWidget* hedef = FCheckBox->parentWidget();
+    const QPoint sol = hedef->mapFromGlobal(FGorunum->viewport()->mapToGlobal(alan.topLeft()));
+    FCheckBox->setGeometry(sol.x() + 2, sol.y(), std::max(0, alan.width() - 4), alan.height());
+    FCheckBox->show();
+    FCheckBox->raise();
+}
+
+int TNVRXDBGrid::SelectedIndex() const {
+    return FGorunum->currentIndex().column();
+}
+
+void TNVRXDBGrid::SetSelectedIndex(int sutun) {
+    const int satir = std::max(0, FGorunum->currentIndex().row());
+    if (FModel->rowCount() > 0 && sutun >= 0 && sutun < FModel->columnCount()) {
+        FGorunum->setCurrentIndex(FModel->index(satir, sutun));
+    }
+}
+
+QStatusBar* TNVRXDBGrid::StatusBar() const {
+    return FStatusBar;
+}
+void TNVRXDBGrid::SetStatusBar(QStatusBar* durum) {
+    FStatusBar = durum;
+}
+void TNVRXDBGrid::SetPopupMenu(QMenu* menu) {
+    FMenu = menu;
+}
+QMenu* TNVRXDBGrid::PopupMenu() const {
+    return FMenu;
+}
+
+QColor TNVRXDBGrid::RenkCoz(TRenk renk) const {
+    return ::RenkCoz(renk, palette());
+}
+
+TNVRXDBGrid* TNVRXDBGrid::MenuyuAcan(const QMenu* menu) {
+    return menu != nullptr ? qobject_cast<TNVRXDBGrid*>(menu->property("acan").value<QObject*>()) : nullptr;
+}
+
+void TNVRXDBGrid::ExecuteFindDialog() {
+    if (!DataSetActive()) {
+        return;
+    }
+    if (FindDialogAc) {
+        FindDialogAc(*this);
+    } else {
+        TNVDG_FindDialogF::Goster(*this);
+    }
+}
+
+QString TNVRXDBGrid::KosulIste(const QString& filtreGrubu) const {
+    return filtreGrubu == F_FilterGroup && !F_FieldOrigin.trimmed().isEmpty() ? FKosul : QString();
+}
+
+void TNVRXDBGrid::KosulOlustur() {
+    FKosul.clear();
+    if (FKaynak == nullptr || F_FieldOrigin.isEmpty()) {
+        return;
+    }
+    const TBellekTablo& tablo = FKaynak->Tablo();
+    int alan = -1;
+    for (int i = 0; i < tablo.FieldCount(); ++i) {
+        if (tablo.AlanTanimi(i).Origin == F_FieldOrigin) {
+            alan = i;
+            break;
+        }
+    }
+    const QModelIndexList secili = FGorunum->selectionModel()->selectedRows();
+    if (alan < 0 || secili.isEmpty()) {
+        return;
+    }
+    QString degerler;
+    for (const QModelIndex& satir : secili) {
+        const TDeger& d = tablo.Deger(satir.row(), alan);
+        const TAlanTipi tip = tablo.AlanTanimi(alan).Tip;
+        degerler += u',' + (d.Bos ? QString() : tip == TAlanTipi::String ? d.Metin : SayiBicim::GenelBicim(d.Sayi));
+    }
+    FKosul = QStringLiteral(" AND %1 IN (-1%2)").arg(F_FieldOrigin, degerler);
+}
+
+void TNVRXDBGrid::SetMultiSelect(bool coklu) {
+    FGorunum->setSelectionBehavior(coklu ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    FGorunum->setSelectionMode(coklu ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TNVRXDBGrid::MultiSelect() const {
+    return FGorunum->selectionMode() == QAbstractItemView::MultiSelection;
+}
+
+void TNVRXDBGrid::SetDefaultPopupMenu(bool varsayilan) {
+    DefaultPopupMenu = varsayilan;
+    if (!TK_NvRxDBGridGenelF::PaylasilanMenu) {
+        return;
+    }
+    if (varsayilan) {
+        SetPopupMenu(TK_NvRxDBGridGenelF::Paylasilan(*this).PopupGrid);
+    } else if (const TK_NvRxDBGridGenelF* form = TK_NvRxDBGridGenelF::Varsa();
+               form != nullptr && FMenu == form->PopupGrid) {
+        SetPopupMenu(nullptr);
+    }
+}
+
+bool TNVRXDBGrid::CheckBoxaVer(const QKeyEvent& tus) {
+    if (FReadOnly || FKaynak == nullptr || FCheckBox == nullptr || !FCheckBox->isVisible() || !FCheckBox->isEnabled()) {
+        return false;
+    }
+    const int alanNo = FModel->AlanIndeksi(SelectedIndex());
+    if (alanNo < 0 || FKaynak->Tablo().AlanTanimi(alanNo).Ad != FCheckBox->DataField()) {
+        return false;
+    }
+    if (tus.key() == Qt::Key_F2) {
+        FCheckBox->setFocus();
+        return true;
+    }
+    const QString metin = tus.text();
+    if (metin.isEmpty() || !metin.front().isPrint() || tus.key() == Qt::Key_Return || tus.key() == Qt::Key_Enter) {
+        return false;
+    }
+    // The typed character is dropped either way; a blank ticks or clears the box.
+    FCheckBox->setFocus();
+    if (metin == QStringLiteral(" ")) {
+        FCheckBox->click();
+    }
+    return true;
+}
+
+bool TNVRXDBGrid::eventFilter(QObject* nesne, QEvent* olay) {
+    switch (olay->type()) {
+    case QEvent::KeyPress: {
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        if (!KeyVK_END && tus->key() == Qt::Key_End && (tus->modifiers() & Qt::ControlModifier)) {
+            return true;
+        }
+        if (nesne == FGorunum && CheckBoxaVer(*tus)) {
+            return true;
+        }
+        break;
+    }
+    case QEvent::ContextMenu:
+        if (FMenu != nullptr) {
+            FMenu->setProperty("acan", QVariant::fromValue<QObject*>(this));
+            FMenu->popup(static_cast<QContextMenuEvent*>(olay)->globalPos());
+            return true;
+        }
+        break;
+    case QEvent::Resize:
+        if (nesne == FGorunum) {
+            SabitYerlestir();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(nesne, olay);
+}

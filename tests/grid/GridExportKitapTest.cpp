@@ -1,0 +1,239 @@
+#include "GridExportFixture.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TNumaraDurumu {
+    const char* Ad;
+    QString Gosterim;
+    QString Kitap;
+};
+
+class CalismaKitabiSayiBicimiTest : public testing::TestWithParam<TNumaraDurumu> {};
+
+TEST_P(CalismaKitabiSayiBicimiTest, TheNumberFormatComesFromTheDisplayFormat) {
+    EXPECT_EQ(CalismaKitabiSayiBicimi(GetParam().Gosterim), GetParam().Kitap);
+}
+
+INSTANTIATE_TEST_SUITE_P(GridExport, CalismaKitabiSayiBicimiTest,
+                         testing::Values(TNumaraDurumu{"AmountFormat", u",0.00;-,0.00"_s, u"#,##0.00;-#,##0.00"_s},
+                                         TNumaraDurumu{"EditFormatWithoutGrouping", u"0.00;-0.00"_s, u"0.00;-0.00"_s},
+                                         TNumaraDurumu{"OneSectionStaysOne", u",0.00"_s, u"#,##0.00"_s},
+                                         TNumaraDurumu{"WholeNumbers", u"#,##0;-#,##0"_s, u"#,##0;-#,##0"_s},
+                                         TNumaraDurumu{"ManyDecimals", u"0.000000000"_s, u"0.000000000"_s},
+                                         TNumaraDurumu{"EmptyStaysEmpty", QString(), QString()}),
+                         [](const testing::TestParamInfo<TNumaraDurumu>& bilgi) {
+                             return std::string(bilgi.param.Ad);
+                         });
+
+// One part of a workbook, read with unzip or else Python's zipfile; empty when neither is there.
+QByteArray KitapParcasi(const QString& kitap, const QString& parca) {
+    QProcess p;
+    if (const QString unzip = QStandardPaths::findExecutable(u"unzip"_s); !unzip.isEmpty()) {
+        p.start(unzip, {u"-p"_s, kitap, parca});
+    } else if (QFileInfo::exists(u"/usr/bin/python3"_s)) {
+        p.start(u"/usr/bin/python3"_s, {u"-c"_s,
+                                        u"import sys, zipfile; "
+                                        "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))"_s,
+                                        kitap, parca});
+    } else {
+        return {};
+    }
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+struct THucre {
+    int Stil = 0;
+    QString Tur; // "s" shared string, "b" Boolean, empty for a number
+    QString Deger;
+};
+
+struct TStil {
+    int SayiBicimi = 0;
+    bool Kalin = false;
+    QString Yatay;
+};
+
+// The first worksheet as far as the tests look at it: cells by reference, styles, shared strings and widths.
+struct TKitap {
+    QMap<QString, THucre> Hucreler;
+    QStringList Metinler;
+    QList<TStil> Stiller;
+    QMap<int, QString> SayiBicimleri;
+    QMap<int, double> Genislikler; // by 1-based column
+
+    QString Metin(const QString& hucre) const { return Metinler.value(Hucreler.value(hucre).Deger.toInt()); }
+    TStil Stil(const QString& hucre) const { return Stiller.value(Hucreler.value(hucre).Stil); }
+    QString SayiBicimi(const QString& hucre) const { return SayiBicimleri.value(Stil(hucre).SayiBicimi); }
+};
+
+TKitap KitapOku(const QByteArray& kitap, const QString& klasor) {
+    const QString yol = klasor + u"/okunan.xlsx"_s;
+    EXPECT_TRUE(DosyaYaziBaytlari(yol, kitap));
+    TKitap k;
+
+    QXmlStreamReader sayfa(KitapParcasi(yol, u"xl/worksheets/sheet1.xml"_s));
+    QString hucre;
+    while (!sayfa.atEnd()) {
+        if (sayfa.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes a = sayfa.attributes();
+        if (sayfa.name() == u"c"_s) {
+            hucre = a.value(u"r"_s).toString();
+            k.Hucreler[hucre] = {a.value(u"s"_s).toInt(), a.value(u"t"_s).toString(), {}};
+        } else if (sayfa.name() == u"v"_s) {
+            k.Hucreler[hucre].Deger = sayfa.readElementText();
+        } else if (sayfa.name() == u"col"_s) {
+            for (int s = a.value(u"min"_s).toInt(); s <= a.value(u"max"_s).toInt(); ++s) {
+                k.Genislikler[s] = a.value(u"width"_s).toDouble();
+            }
+        }
+    }
+    EXPECT_FALSE(sayfa.hasError()) << sayfa.errorString().toStdString();
+
+    QXmlStreamReader metinler(KitapParcasi(yol, u"xl/sharedStrings.xml"_s));
+    while (!metinler.atEnd()) {
+        if (metinler.readNext() == QXmlStreamReader::StartElement && metinler.name() == u"t"_s) {
+            k.Metinler << metinler.readElementText();
+        }
+    }
+
+    QXmlStreamReader stiller(KitapParcasi(yol, u"xl/styles.xml"_s));
+    QList<bool> kalinlar;
+    bool hucreStilleri = false;
+    while (!stiller.atEnd()) {
+        const QXmlStreamReader::TokenType tur = stiller.readNext();
+        if (tur == QXmlStreamReader::EndElement && stiller.name() == u"cellXfs"_s) {
+            hucreStilleri = false;
+        }
+        if (tur != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QXmlStreamAttributes a = stiller.attributes();
+        if (stiller.name() == u"numFmt"_s) {
+            k.SayiBicimleri[a.value(u"numFmtId"_s).toInt()] = a.value(u"formatCode"_s).toString();
+        } else if (stiller.name() == u"font"_s) {
+            kalinlar << false;
+        } else if (stiller.name() == u"b"_s) {
+            kalinlar.back() = true;
+        } else if (stiller.name() == u"cellXfs"_s) {
+            hucreStilleri = true;
+        } else if (hucreStilleri && stiller.name() == u"xf"_s) {
+            k.Stiller << TStil{a.value(u"numFmtId"_s).toInt(), kalinlar.value(a.value(u"fontId"_s).toInt()), {}};
+        } else if (hucreStilleri && stiller.name() == u"alignment"_s) {
+            k.Stiller.back().Yatay = a.value(u"horizontal"_s).toString();
+        }
+    }
+    return k;
+}
+
+QString Adres(int sutun, int satir) {
+    QString harfler;
+    for (int s = sutun; s > 0; s = (s - 1) / 26) {
+        harfler.prepend(QChar(u'A' + (s - 1) % 26));
+    }
+    return harfler + QString::number(satir);
+}
+
+class GridExportKitapTest : public GridExportFixture {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(u"unzip"_s).isEmpty() && !QFileInfo::exists(u"/usr/bin/python3"_s)) {
+            GTEST_SKIP() << "neither unzip nor /usr/bin/python3 to open the workbook";
+        }
+    }
+
+    TKitap Kitap(TNVRXDBGrid& grid) {
+        QBuffer hedef;
+        hedef.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(GridCalismaKitabiYaz(grid, hedef).Basarili);
+        return KitapOku(hedef.data(), Klasor.path());
+    }
+};
+
+TEST_F(GridExportKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberFormat) {
+    const TKitap k = Kitap(Grid);
+    const QList<TGridSutunu> sutunlar = TK_BordroF::TasarimSutunlari(QFont()).Sutunlar;
+    for (int p = 1; p <= 24; ++p) {
+        const QString baslik = Adres(p, 1);
+        EXPECT_EQ(k.Hucreler.value(baslik).Tur, u"s"_s) << baslik.toStdString();
+        EXPECT_EQ(k.Metin(baslik), sutunlar[p - 1].TitleCaption) << baslik.toStdString();
+        EXPECT_TRUE(k.Stil(baslik).Kalin) << baslik.toStdString();
+        EXPECT_EQ(k.Stil(baslik).Yatay, u"center"_s) << baslik.toStdString();
+        // Fitted to the contents: no narrower than the title, no wider than needed.
+        EXPECT_GE(k.Genislikler.value(p), sutunlar[p - 1].TitleCaption.size()) << p;
+        EXPECT_LE(k.Genislikler.value(p), sutunlar[p - 1].TitleCaption.size() * 1.1 + 4) << p;
+    }
+    // January: the month as a plain number, the gross amount with the number format of the display format.
+    EXPECT_EQ(k.Hucreler.value(u"A2"_s).Deger, u"1"_s);
+    EXPECT_EQ(k.SayiBicimi(u"A2"_s), QString());
+    EXPECT_EQ(k.Hucreler.value(u"D2"_s).Deger, u"10000"_s);
+    EXPECT_EQ(k.SayiBicimi(u"D2"_s), u"#,##0.00;-#,##0.00"_s);
+    EXPECT_EQ(k.Hucreler.value(u"D14"_s).Deger, u"120000"_s);
+    EXPECT_FALSE(k.Hucreler.contains(u"A14"_s)) << "the totals row has no month";
+    EXPECT_FALSE(k.Hucreler.contains(u"A15"_s));
+    EXPECT_FALSE(k.Hucreler.contains(u"Y1"_s));
+}
+
+TEST_F(GridExportKitapTest, ZeroAndNegativeAmountsLeaveTheirCellsEmpty) {
+    T.Bordro_T.First();
+    T.Bordro_T.Edit();
+    T.Bordro_THARCIRAH_TUTARI.SetAsFloat(-50);
+    T.Bordro_TIKRAMIYE_TUTARI.SetAsFloat(0.01);
+    T.Bordro_T.Post();
+    const TKitap k = Kitap(Grid);
+    EXPECT_EQ(Gorunen(0, 4), u"0,00"_s);
+    EXPECT_FALSE(k.Hucreler.contains(u"E2"_s)) << "zero premium";
+    EXPECT_EQ(k.Hucreler.value(u"F2"_s).Deger, u"0.01"_s);
+    EXPECT_FALSE(k.Hucreler.contains(u"G2"_s)) << "negative travel allowance";
+    EXPECT_FALSE(k.Hucreler.contains(u"V2"_s)) << "empty disability deduction";
+}
+
+TEST_F(GridExportKitapTest, MoreThanTwentySixColumnsAndOtherFieldsWithTheirValues) {
+    TBellekTablo tablo(u"Genis"_s);
+    for (int i = 1; i <= 30; ++i) {
+        tablo.AlanEkle(KucukTablo::Tanim(u"T%1"_s.arg(i), TAlanTipi::Integer));
+    }
+    const TAlan ad = tablo.AlanEkle(KucukTablo::Tanim(u"ADI"_s, TAlanTipi::String, 40));
+    const TAlan evet = tablo.AlanEkle(KucukTablo::Tanim(u"EVET"_s, TAlanTipi::Boolean));
+    tablo.Open();
+    tablo.Append();
+    for (int i = 0; i < 30; ++i) {
+        tablo.Fields(i).SetAsInteger(i + 1);
+    }
+    ad.SetAsString(u"16 YŞ.KÇ.İŞÇİ uzun bir grup adı"_s);
+    evet.SetAsBoolean(true);
+    tablo.Post();
+    TVeriKaynagi kaynak(tablo);
+    TNVRXDBGrid grid;
+    grid.SetDataSource(&kaynak);
+
+    const TKitap k = Kitap(grid);
+    EXPECT_EQ(k.Metin(u"AD1"_s), u"T30"_s);
+    EXPECT_EQ(k.Hucreler.value(u"AD2"_s).Deger, u"30"_s);
+    EXPECT_EQ(k.Hucreler.value(u"AE2"_s).Tur, u"s"_s);
+    EXPECT_EQ(k.Metin(u"AE2"_s), u"16 YŞ.KÇ.İŞÇİ uzun bir grup adı"_s);
+    EXPECT_GE(k.Genislikler.value(31), 31.0);
+    EXPECT_EQ(k.Hucreler.value(u"AF2"_s).Tur, u"b"_s);
+    EXPECT_EQ(k.Hucreler.value(u"AF2"_s).Deger, u"1"_s);
+    EXPECT_EQ(k.Genislikler.size(), 32);
+}
+
+TEST_F(GridExportKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheTextFiles) {
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 2, u"parola"_s).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 0, {}).Basarili);
+    const TKitap k = KitapOku(DosyaBaytlari(TabanAd() + u"0.xlsx"_s), Klasor.path());
+    EXPECT_EQ(k.Hucreler.value(u"D2"_s).Deger, u"10000"_s) << "a workbook is not enciphered";
+    EXPECT_FALSE(QFileInfo::exists(TabanAd() + u"1.txt"_s));
+}
+
+} // namespace
