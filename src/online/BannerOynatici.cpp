@@ -1,0 +1,100 @@
+#include "online/BannerOynatici.h"
+
+#include "common/DosyaIslemleri.h"
+
+#include <QEvent>
+#include <QMovie>
+#include <QPainter>
+
+TBannerOynatici::TBannerOynatici(QWidget* panel) : QWidget(panel) {
+    setObjectName(QStringLiteral("BannerOynatici"));
+    setFixedSize(Genislik, Yukseklik);
+    if (panel != nullptr) {
+        panel->installEventFilter(this);
+    }
+    Yerlestir();
+}
+
+TBannerOynatici::~TBannerOynatici() {
+    Bosalt();
+}
+
+void TBannerOynatici::SetBGColor(const QString& renk) {
+    FBGColor = renk;
+    FArkaPlan = QColor::fromString(renk);
+    update();
+}
+
+void TBannerOynatici::SetMovie(const QString& yol) {
+    FMovie = yol;
+    Bosalt();
+    QByteArray icerik;
+    if (!yol.isEmpty() && DosyaIslemleri::DosyaOku(yol, icerik)) {
+        FIcerik = icerik;
+        FTampon.setData(FIcerik);
+        // No format given: the decoder is chosen by the content, since the banner file has no extension.
+        auto* film = new QMovie(&FTampon, QByteArray(), this);
+        if (film->isValid()) {
+            FFilm = film;
+            connect(FFilm, &QMovie::frameChanged, this, [this] { update(); });
+            FFilm->start();
+        } else {
+            delete film;
+        }
+    }
+    update();
+}
+
+bool TBannerOynatici::Bos() const {
+    return FFilm == nullptr || FFilm->currentPixmap().isNull();
+}
+
+int TBannerOynatici::KareSayisi() const {
+    return FFilm != nullptr ? FFilm->frameCount() : 0;
+}
+
+void TBannerOynatici::Bosalt() {
+    if (FFilm != nullptr) {
+        FFilm->stop();
+        delete FFilm;
+        FFilm = nullptr;
+    }
+    FTampon.close();
+    FTampon.setData(QByteArray());
+    FIcerik.clear();
+}
+
+void TBannerOynatici::paintEvent(QPaintEvent*) {
+    if (Bos()) {
+        return;
+    }
+    QPainter p(this);
+    if (FArkaPlan.isValid()) {
+        p.fillRect(rect(), FArkaPlan);
+    }
+    // Fitted into the strip with its proportions kept, centred, as a banner of another size would be shown.
+    const QPixmap kare = FFilm->currentPixmap();
+    QSize boyut = kare.size();
+    boyut.scale(size(), Qt::KeepAspectRatio);
+    QRect hedef(QPoint(0, 0), boyut);
+    hedef.moveCenter(rect().center());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(hedef, kare);
+}
+
+bool TBannerOynatici::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == parentWidget() && olay->type() == QEvent::Resize) {
+        Yerlestir();
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void TBannerOynatici::Yerlestir() {
+    if (parentWidget() != nullptr) {
+        move((parentWidget()->width() - Genislik) / 2, 0);
+    }
+}
+
+QWidget* BannerOynaticiOlustur(QWidget* panel) {
+    return new TBannerOynatici(panel);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QMovie;
+
+// The banner player of the bottom strip: it shows a still image or plays an animated GIF from a file. It only
+// decodes images and never runs anything it is given; a file it cannot decode (a Flash movie, for one) leaves
+// the strip empty.
+class TBannerOynatici : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString BGColor READ BGColor WRITE SetBGColor)
+    Q_PROPERTY(QString Movie READ Movie WRITE SetMovie)
+
+public:
+    static constexpr int Genislik = 468;
+    static constexpr int Yukseklik = 62;
+
+    // Sits at the top of the panel, centred, and stays there when the panel is resized.
+    explicit TBannerOynatici(QWidget* panel);
+    ~TBannerOynatici() override;
+
+    // The colour behind the banner, as a name ("Blue") or "#rrggbb"; painted only while a banner is shown.
+    QString BGColor() const { return FBGColor; }
+    void SetBGColor(const QString& renk);
+
+    // The banner file. Every set loads the file anew, so setting the same path again shows a replaced file.
+    QString Movie() const { return FMovie; }
+    void SetMovie(const QString& yol);
+
+    // Nothing to show: no file, or one that is not an image.
+    bool Bos() const;
+    int KareSayisi() const;
+
+protected:
+    void paintEvent(QPaintEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void Yerlestir();
+    void Bosalt();
+
+    QString FBGColor;
+    QColor FArkaPlan;
+    QString FMovie;
+    // The file is read whole, so the worker may replace it while the banner plays.
+    QByteArray FIcerik;
+    QBuffer FTampon;
+    QMovie* FFilm = nullptr;
+};
+
+// Creates the banner player inside the banner strip; null when there is no player, and the window then opens
+// without the strip.
+QWidget* BannerOynaticiOlustur(QWidget* panel);

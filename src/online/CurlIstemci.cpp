@@ -1,0 +1,339 @@
+#include "online/CurlIstemci.h"
+
+#include <QSaveFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <mutex>
+
+namespace {
+
+void CurlHazirla() {
+    static std::once_flag bir;
+    std::call_once(bir, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+enum class TProtokol { Ftp, Http };
+
+using Saat = std::chrono::steady_clock;
+
+// What one transfer writes to and what the server said along the way.
+struct TAktarim {
+    TProtokol Protokol = TProtokol::Http;
+    QByteArray* Bellek = nullptr;
+    QSaveFile* Dosya = nullptr;
+    bool Yazilamadi = false;
+    QByteArray SonSatir; // FTP: the server's last reply line; HTTP: the status line of the last response
+    const std::atomic<bool>* Iptal = nullptr;
+    // FTP read time-out: nothing from the server (reply line or data) for this long ends the transfer.
+    std::chrono::milliseconds OkumaSuresi{0};
+    Saat::time_point SonEtkinlik = Saat::now();
+    bool ZamanAsimi = false;
+
+    void Etkinlik() { SonEtkinlik = Saat::now(); }
+    std::chrono::milliseconds OkumayaKalan() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(SonEtkinlik + OkumaSuresi - Saat::now());
+    }
+};
+
+size_t VeriYaz(char* veri, size_t boyut, size_t adet, void* kullanici) {
+    auto* a = static_cast<TAktarim*>(kullanici);
+    const size_t n = boyut * adet;
+    a->Etkinlik();
+    if (a->Bellek != nullptr) {
+        a->Bellek->append(veri, qsizetype(n));
+    } else if (a->Dosya != nullptr && a->Dosya->write(veri, qint64(n)) != qint64(n)) {
+        a->Yazilamadi = true;
+        return 0;
+    }
+    return n;
+}
+
+bool KodluSatir(const QByteArray& satir) {
+    return satir.size() >= 3 && std::isdigit(uchar(satir[0])) && std::isdigit(uchar(satir[1])) &&
+           std::isdigit(uchar(satir[2]));
+}
+
+// libcurl hands FTP reply lines and HTTP header lines to the same callback.
+size_t BaslikYaz(char* veri, size_t boyut, size_t adet, void* kullanici) {
+    auto* a = static_cast<TAktarim*>(kullanici);
+    const size_t n = boyut * adet;
+    const QByteArray satir = QByteArray(veri, qsizetype(n)).trimmed();
+    a->Etkinlik();
+    // The goodbye to QUIT would hide the reply that ended the transfer.
+    if (a->Protokol == TProtokol::Ftp ? KodluSatir(satir) && !satir.startsWith("221") : satir.startsWith("HTTP/")) {
+        a->SonSatir = satir;
+    }
+    return n;
+}
+
+// Ending a transfer from here, rather than by taking it off the multi handle, lets libcurl treat the control
+// connection as broken, so it does not wait for the reply to a QUIT from a server that has gone silent.
+int Ilerleme(void* kullanici, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* a = static_cast<TAktarim*>(kullanici);
+    if (a->OkumaSuresi.count() > 0 && a->OkumayaKalan().count() < 0) {
+        a->ZamanAsimi = true;
+        return 1;
+    }
+    return a->Iptal->load() ? 1 : 0;
+}
+
+void OrtakAyarlar(CURL* e, TAktarim& a, const TCurlSureleri& sureler) {
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // An environment proxy must not see the account or the traffic.
+    curl_easy_setopt(e, CURLOPT_PROXY, "");
+    curl_easy_setopt(e, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(sureler.BaglantiMs));
+    // Each request has its own connection, closed when it ends.
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, VeriYaz);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &a);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, BaslikYaz);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &a);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Ilerleme);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &a);
+}
+
+QString CurlMetni(CURLcode kod) {
+    return QString::fromUtf8(curl_easy_strerror(kod));
+}
+
+// The error buffer can hold a stale text after active-mode FTP, so the description comes from the code.
+QString HataMetni(CURLcode kod, const TAktarim& a) {
+    if (a.ZamanAsimi) {
+        return CurlMetni(CURLE_OPERATION_TIMEDOUT);
+    }
+    QString metin = CurlMetni(kod);
+    const bool sunucuReddetti = a.Protokol == TProtokol::Ftp && KodluSatir(a.SonSatir) &&
+                                (a.SonSatir.startsWith('4') || a.SonSatir.startsWith('5'));
+    if (sunucuReddetti) {
+        metin += QStringLiteral(": ") + QString::fromUtf8(a.SonSatir);
+    }
+    return metin;
+}
+
+// A server may echo what it was sent; the password must not reach the user's screen that way either.
+TSonuc SifresizHata(QString metin, const QString& sifre) {
+    // Some servers change the case of what they repeat.
+    if (!sifre.isEmpty()) {
+        metin.replace(sifre, QStringLiteral("***"), Qt::CaseInsensitive);
+    }
+    return TSonuc::Hatali(metin);
+}
+
+TSonuc DosyaAcilamadi(const QSaveFile& dosya) {
+    return TSonuc::Hatali(QStringLiteral("\"%1\" dosyası yazılamadı: %2").arg(dosya.fileName(), dosya.errorString()));
+}
+
+// Runs the transfer through the multi handle, so that a wake-up from Iptal ends the wait at once.
+CURLcode Calistir(CURLM* m, CURL* e, const TAktarim& aktarim) {
+    const std::atomic<bool>& iptal = *aktarim.Iptal;
+    if (m == nullptr) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+    if (iptal.load()) {
+        return CURLE_ABORTED_BY_CALLBACK;
+    }
+    curl_multi_add_handle(m, e);
+    int calisan = 1;
+    int iptalSonrasi = 0;
+    CURLMcode mk = CURLM_OK;
+    for (;;) {
+        mk = curl_multi_perform(m, &calisan);
+        // The progress callback ends an aborted transfer at the next perform; should libcurl be in a state that
+        // calls none, the transfer is taken off instead.
+        if (mk != CURLM_OK || calisan == 0 || (iptal.load() && ++iptalSonrasi > 2)) {
+            break;
+        }
+        int bekleme = 1000;
+        if (aktarim.OkumaSuresi.count() > 0) {
+            bekleme = int(std::clamp<qint64>(aktarim.OkumayaKalan().count() + 1, 10, bekleme));
+        }
+        mk = curl_multi_poll(m, nullptr, 0, bekleme, nullptr);
+        if (mk != CURLM_OK) {
+            break;
+        }
+    }
+    CURLcode kod = CURLE_OK;
+    if (calisan > 0) {
+        kod = iptal.load() ? CURLE_ABORTED_BY_CALLBACK
+                           : (mk == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_RECV_ERROR);
+    } else {
+        int kalan = 0;
+        while (CURLMsg* mesaj = curl_multi_info_read(m, &kalan)) {
+            if (mesaj->msg == CURLMSG_DONE && mesaj->easy_handle == e) {
+                kod = mesaj->data.result;
+            }
+        }
+    }
+    curl_multi_remove_handle(m, e);
+    return kod;
+}
+
+} // namespace
+
+struct TCurlIstemci::THedef {
+    QByteArray* Bellek = nullptr;
+    QSaveFile* Dosya = nullptr;
+};
+
+TCurlIstemci::TCurlIstemci(const TCurlSureleri& sureler) : FSureler(sureler) {
+    CurlHazirla();
+    FCoklu = curl_multi_init();
+}
+
+TCurlIstemci::~TCurlIstemci() {
+    curl_multi_cleanup(static_cast<CURLM*>(FCoklu));
+}
+
+void TCurlIstemci::Iptal() {
+    FIptal.store(true);
+    curl_multi_wakeup(static_cast<CURLM*>(FCoklu));
+}
+
+TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya, const QString& hedefDosya) {
+    if (hesap.Sunucu.trimmed().isEmpty()) {
+        return TSonuc::Hatali(QStringLiteral("FTP sunucusu tanımlı değil."));
+    }
+    QUrl adres;
+    adres.setScheme(QStringLiteral("ftp"));
+    adres.setHost(hesap.Sunucu.trimmed());
+    adres.setPort(hesap.Port);
+    adres.setPath(QStringLiteral("/") + uzakDosya);
+    if (!adres.isValid() || adres.host().isEmpty()) {
+        return TSonuc::Hatali(CurlMetni(CURLE_URL_MALFORMAT));
+    }
+
+    QSaveFile dosya(hedefDosya);
+    // Unbuffered, so that every write is checked and commit has nothing left to flush unchecked.
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return DosyaAcilamadi(dosya);
+    }
+    TAktarim a;
+    a.Protokol = TProtokol::Ftp;
+    a.Dosya = &dosya;
+    a.Iptal = &FIptal;
+
+    CURL* e = curl_easy_init();
+    if (e == nullptr) {
+        dosya.cancelWriting();
+        return TSonuc::Hatali(CurlMetni(CURLE_FAILED_INIT));
+    }
+    OrtakAyarlar(e, a, FSureler);
+    curl_easy_setopt(e, CURLOPT_URL, adres.toEncoded().constData());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp");
+    if (!hesap.Kullanici.isEmpty()) {
+        curl_easy_setopt(e, CURLOPT_USERNAME, hesap.Kullanici.toUtf8().constData());
+        curl_easy_setopt(e, CURLOPT_PASSWORD, hesap.Sifre.toUtf8().constData());
+    }
+    // Active mode on the address of the control connection.
+    curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 1L);
+    // The read time-out covers every wait for the server: its replies (libcurl counts them in whole seconds), its
+    // connecting back for the data, and the data itself (TAktarim).
+    const int okumaMs = std::max(1, FSureler.FtpOkumaMs);
+    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((okumaMs + 999) / 1000));
+    curl_easy_setopt(e, CURLOPT_ACCEPTTIMEOUT_MS, long(okumaMs));
+    a.OkumaSuresi = std::chrono::milliseconds(okumaMs);
+    a.Etkinlik();
+
+    const CURLcode kod = Calistir(static_cast<CURLM*>(FCoklu), e, a);
+    curl_easy_cleanup(e);
+    if (kod != CURLE_OK) {
+        const QString metin = a.Yazilamadi ? DosyaAcilamadi(dosya).Hata : HataMetni(kod, a);
+        dosya.cancelWriting();
+        return SifresizHata(metin, hesap.Sifre);
+    }
+    if (!dosya.commit()) {
+        return DosyaAcilamadi(dosya);
+    }
+    return TSonuc::Tamam();
+}
+
+TSonuc TCurlIstemci::Http(const QString& url, const QList<TFormAlani>* alanlar, THedef& hedef, bool yonlendirmeIzle) {
+    if (url.trimmed().isEmpty()) {
+        return TSonuc::Hatali(QStringLiteral("Servis adresi tanımlı değil."));
+    }
+    TAktarim a;
+    a.Protokol = TProtokol::Http;
+    a.Bellek = hedef.Bellek;
+    a.Dosya = hedef.Dosya;
+    a.Iptal = &FIptal;
+
+    CURL* e = curl_easy_init();
+    if (e == nullptr) {
+        return TSonuc::Hatali(CurlMetni(CURLE_FAILED_INIT));
+    }
+    OrtakAyarlar(e, a, FSureler);
+    curl_easy_setopt(e, CURLOPT_URL, url.trimmed().toUtf8().constData());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, yonlendirmeIzle ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_POSTREDIR, long(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(FSureler.HttpMs));
+
+    curl_mime* govde = nullptr;
+    if (alanlar != nullptr) {
+        govde = curl_mime_init(e);
+        for (const TFormAlani& alan : *alanlar) {
+            curl_mimepart* parca = curl_mime_addpart(govde);
+            const QByteArray deger = alan.Deger.toUtf8();
+            curl_mime_name(parca, alan.Ad.toUtf8().constData());
+            curl_mime_data(parca, deger.constData(), size_t(deger.size()));
+        }
+        curl_easy_setopt(e, CURLOPT_MIMEPOST, govde);
+    }
+
+    const CURLcode kod = Calistir(static_cast<CURLM*>(FCoklu), e, a);
+    long durum = 0;
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &durum);
+    curl_easy_cleanup(e);
+    curl_mime_free(govde);
+
+    if (kod != CURLE_OK) {
+        if (a.Yazilamadi && hedef.Dosya != nullptr) {
+            return DosyaAcilamadi(*hedef.Dosya);
+        }
+        return TSonuc::Hatali(HataMetni(kod, a));
+    }
+    if (durum < 200 || durum > 299) {
+        const qsizetype bosluk = a.SonSatir.indexOf(' ');
+        const QByteArray neden = bosluk >= 0 ? a.SonSatir.mid(bosluk + 1) : QByteArray::number(durum);
+        return TSonuc::Hatali(CurlMetni(CURLE_HTTP_RETURNED_ERROR) + QStringLiteral(": ") + QString::fromUtf8(neden));
+    }
+    return TSonuc::Tamam();
+}
+
+TSonuc TCurlIstemci::Get(const QString& url, QByteArray& yanit, bool yonlendirmeIzle) {
+    yanit.clear();
+    THedef hedef{&yanit, nullptr};
+    return Http(url, nullptr, hedef, yonlendirmeIzle);
+}
+
+TSonuc TCurlIstemci::Post(const QString& url, const QList<TFormAlani>& alanlar, QByteArray& yanit,
+                          bool yonlendirmeIzle) {
+    yanit.clear();
+    THedef hedef{&yanit, nullptr};
+    return Http(url, &alanlar, hedef, yonlendirmeIzle);
+}
+
+TSonuc TCurlIstemci::GetDosyaya(const QString& url, const QString& hedefDosya, bool yonlendirmeIzle) {
+    QSaveFile dosya(hedefDosya);
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return DosyaAcilamadi(dosya);
+    }
+    THedef hedef{nullptr, &dosya};
+    const TSonuc sonuc = Http(url, nullptr, hedef, yonlendirmeIzle);
+    if (!sonuc) {
+        dosya.cancelWriting();
+        return sonuc;
+    }
+    return dosya.commit() ? TSonuc::Tamam() : DosyaAcilamadi(dosya);
+}
