@@ -3,19 +3,26 @@
 #include "about/NVAbout.h"
 #include "app/ActionList.h"
 #include "app/BalonIpucu.h"
-#include "app/BannerOynatici.h"
 #include "app/DBEdit.h"
 #include "app/DBOnayKutusu.h"
 #include "app/DBSecimKutusu.h"
 #include "app/GenelU.h"
 #include "app/NvZendorGenelU.h"
-#include "app/TabloModeli.h"
 #include "app/VeriKaynagi.h"
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
 #include "data/VeriDosyalari.h"
+#include "grid/DBGCustomize.h"
+#include "grid/GridExceleAktar.h"
+#include "grid/HTMLeAktar.h"
 #include "grid/K_BordroU.h"
+#include "grid/NVRXDBGrid.h"
+#include "grid/TabloYerlesim.h"
+#include "online/BannerOynatici.h"
+#include "online/BannerServisi.h"
+#include "online/NVSurumKontrol.h"
+#include "online/YasalSabitGuncelle.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,6 +31,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -34,6 +42,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -130,6 +140,31 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     connect(UcretHesap, &QAction::triggered, this, [this] { UcretHesapExecute(UcretHesap); });
     connect(YasalSabitler, &QAction::triggered, this, [this] { UcretHesapExecute(YasalSabitler); });
     connect(SurumKontrol, &QAction::triggered, this, &TAnaFormF::SurumKontrolExecute);
+
+    // The grids' popup menu: each entry acts on the grid that opened it.
+    PopupGrid = new QMenu(this);
+    PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
+    const auto menuKomutu = [this](const char* ad, const QString& baslik, void (TAnaFormF::*islem)(TNVRXDBGrid&)) {
+        QAction* a = PopupGrid->addAction(baslik);
+        a->setObjectName(QString::fromLatin1(ad));
+        connect(a, &QAction::triggered, this, [this, islem] {
+            if (TNVRXDBGrid* grid = TNVRXDBGrid::MenuyuAcan(PopupGrid)) {
+                (this->*islem)(*grid);
+            }
+        });
+        return a;
+    };
+    menuKomutu("TabloYerlesiminiKaydet", QStringLiteral("Tablo Yerlesimini Kaydet"), &TAnaFormF::YerlesimKaydet);
+    menuKomutu("KayitliTabloYerlesiminiYukle", QStringLiteral("Kayitli Tablo Yerlesimini Yukle"),
+               &TAnaFormF::YerlesimYukle);
+    PopupGrid->addSeparator();
+    menuKomutu("OrjinalTabloYerlesiminiYukle", QStringLiteral("Orjinal Tablo Yerlesimini Yukle"),
+               &TAnaFormF::OrjinalYerlesimYukle);
+    PopupGrid->addSeparator();
+    menuKomutu("ExceleAktar", QStringLiteral("Excel' e Aktar"), &TAnaFormF::ExceleAktar);
+    menuKomutu("HTMLeAktar", QStringLiteral("HTML' ye Aktar"), &TAnaFormF::HTMLeAktar);
+    PopupGrid->addSeparator();
+    menuKomutu("Ozellestir", QStringLiteral("Ozellestir"), &TAnaFormF::Ozellestir);
 
     T.IlkGrupAdi = [this] { return ComboHSGRUBU->count() > 0 ? ComboHSGRUBU->itemText(0) : QString(); };
     T.DetayliGosterKapat = [this] { DetayliGoster->setEnabled(false); };
@@ -251,15 +286,17 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
         setFixedSize(GenislikIstemci, YukseklikIstemci - FBannerYuksekligi);
     }
 
-    K_BordroF = new TK_BordroF(Bordro_S, this);
+    K_BordroF = new TK_BordroF(Bordro_S, NvGenelCmp->VeriDizini(), this);
+    K_BordroF->NVRXDBGrid1->SetPopupMenu(PopupGrid);
 }
 
 TAnaFormF::~TAnaFormF() {
-    // The data sources and editors watch the tables, which are members: they must go first.
+    // The data sources and editors watch the tables, which are members: they must go first, the windows and
+    // controls before the data sources they show.
+    const QList<QWidget*> pencereler = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(pencereler);
     const QObjectList cocuklar = children();
-    for (QObject* cocuk : cocuklar) {
-        delete cocuk;
-    }
+    qDeleteAll(cocuklar);
 }
 
 TDBEdit* TAnaFormF::Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag) {
@@ -484,31 +521,23 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
 
 QWidget* TAnaFormF::GruplarSayfasi() {
     auto* sayfa = new QWidget(this);
-    FGrupModeli = new TTabloModeli(SigGrup_S, {T.SigGrup_TADI.Index()}, this);
-    NVRXDBGrid4 = new QTableView(sayfa);
+    NVRXDBGrid4 = new TNVRXDBGrid(sayfa);
     NVRXDBGrid4->setObjectName(QStringLiteral("NVRXDBGrid4"));
     NVRXDBGrid4->setAccessibleName(QStringLiteral("Grup Adı"));
-    NVRXDBGrid4->setModel(FGrupModeli);
-    NVRXDBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    NVRXDBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    NVRXDBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
-    NVRXDBGrid4->verticalHeader()->setDefaultSectionSize(17);
-    NVRXDBGrid4->verticalHeader()->setFixedWidth(12);
-    NVRXDBGrid4->setColumnWidth(0, 134);
+    NVRXDBGrid4->SetReadOnly(true);
+    TGridSutunlari grupSutunlari;
+    TGridSutunu grupAdi;
+    grupAdi.FieldName = T.SigGrup_TADI.FieldName();
+    grupAdi.TitleCaption = QStringLiteral("Grup Adı");
+    grupAdi.Width = 134;
+    grupAdi.Font = font();
+    grupAdi.TitleFont = font();
+    grupSutunlari.Sutunlar << grupAdi;
+    NVRXDBGrid4->SetColumns(grupSutunlari);
+    NVRXDBGrid4->SetDataSource(SigGrup_S);
+    NVRXDBGrid4->Gorunum()->setSelectionBehavior(QAbstractItemView::SelectRows);
     NVRXDBGrid4->setFixedWidth(134 + 12 + 6);
-    // The table's cursor and the list's current row follow each other.
-    connect(NVRXDBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& indeks) {
-                if (indeks.isValid() && indeks.row() + 1 != T.SigGrup_T.RecNo()) {
-                    T.SigGrup_T.RecNoAyarla(indeks.row() + 1);
-                }
-            });
-    connect(SigGrup_S, &TVeriKaynagi::veriDegisti, this, [this] {
-        const int satir = T.SigGrup_T.RecNo() - 1;
-        if (satir >= 0 && NVRXDBGrid4->currentIndex().row() != satir) {
-            NVRXDBGrid4->setCurrentIndex(FGrupModeli->index(satir, 0));
-        }
-    });
+    NVRXDBGrid4->SetPopupMenu(PopupGrid);
 
     TDBEdit* ad = Editor(SigGrup_S, T.SigGrup_TADI);
     ad->setReadOnly(true);
@@ -588,6 +617,11 @@ void TAnaFormF::FormShow() {
     T.Bordro_T.Open();
     TemizleExecute(this);
     setWindowTitle(PencereBasligi(ProgramKimligi::ProgramAdi, ProgramKimligi::SurumMetni));
+    // The banner of the previous run first; the service check, when due, runs behind the shown window.
+    BannerServisi = new TBannerServisi(NvStorage1, NvGenelCmp->ProgramDizini(),
+                                       qobject_cast<TBannerOynatici*>(BannerOynatici), this);
+    BannerServisi->BannerGoster();
+    BannerServisi->BannerKontrol();
     if (!yukleme) {
         // After the window is up, so the message has a window to stand over.
         QTimer::singleShot(0, this, [this, hata = yukleme.Hata] {
@@ -597,6 +631,10 @@ void TAnaFormF::FormShow() {
 }
 
 void TAnaFormF::closeEvent(QCloseEvent* olay) {
+    // The banner worker is cut off and awaited first, so nothing runs beside the saving of the tables.
+    if (BannerServisi != nullptr) {
+        BannerServisi->KapanistaDurdur();
+    }
     const TSonuc kayit = VeriDosyalari::Kaydet(T, NvGenelCmp->VeriDizini());
     if (!kayit) {
         const QMessageBox::StandardButton cevap =
@@ -694,11 +732,22 @@ void TAnaFormF::HakkindaExecute() {
 }
 
 void TAnaFormF::SurumKontrolExecute() {
-    BilgiVer(QStringLiteral("Sürüm kontrol servisi bu kurulumda tanımlı değil."));
+    // Lives for this one check and goes also when the check fails.
+    const std::unique_ptr<TNVSurumKontrol> surumKontrol = std::make_unique<TNVSurumKontrol>(this);
+    surumKontrol->NvGenelCmp = NvGenelCmp;
+    surumKontrol->Caption = windowTitle();
+    surumKontrol->CevapDosyasi = NvGenelCmp->IniDizini() + QStringLiteral("Vers.ask");
+    surumKontrol->ProgName = ProgramKimligi::ProgramAdi;
+    surumKontrol->ProgKod = ProgramKimligi::UrunKodu;
+    surumKontrol->ProgVers = ProgramKimligi::SurumMetni;
+    surumKontrol->Execute();
 }
 
 void TAnaFormF::BtnGUNCELLEClick() {
-    BilgiVer(QStringLiteral("Yasal sabit güncelleme servisi bu kurulumda tanımlı değil."));
+    if (YasalSabitGuncelle1 == nullptr) {
+        YasalSabitGuncelle1 = new TYasalSabitGuncelle(this);
+    }
+    YasalSabitGuncelle1->Calistir();
 }
 
 void TAnaFormF::FormatlariAyarla() {
@@ -759,4 +808,45 @@ void TAnaFormF::DBCheckBox10Click() {
     const bool acik = DBCheckBox10->isChecked();
     CheckES_AGI->setEnabled(acik);
     EditCOCUK_AGI->setEnabled(acik);
+}
+
+QString TAnaFormF::YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek) const {
+    return NvGenelCmp->VeriDizini() + grid.window()->objectName() + u'_' + grid.objectName() + ek +
+           QStringLiteral(".ini");
+}
+
+void TAnaFormF::YerlesimKaydet(TNVRXDBGrid& grid) {
+    if (const TSonuc sonuc = TabloYerlesimKaydet(grid, YerlesimAdi(grid)); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TAnaFormF::YerlesimYukle(TNVRXDBGrid& grid) {
+    if (const TSonuc sonuc = TabloYerlesimYukle(grid, YerlesimAdi(grid)); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TAnaFormF::OrjinalYerlesimYukle(TNVRXDBGrid& grid) {
+    if (const TSonuc sonuc = TabloYerlesimYukle(grid, YerlesimAdi(grid, QStringLiteral("_o"))); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TAnaFormF::ExceleAktar(TNVRXDBGrid& grid) {
+    const QString tabanAd = NvGenelCmp->ProgramDizini() + QStringLiteral("TEMP/Temp");
+    if (const TSonuc sonuc = GridExceleAktar(grid, tabanAd, 1, {}); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TAnaFormF::HTMLeAktar(TNVRXDBGrid& grid) {
+    const QString tabanAd = NvGenelCmp->ProgramDizini() + QStringLiteral("TEMP/Temp");
+    if (const TSonuc sonuc = ::HTMLeAktar(grid, tabanAd); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TAnaFormF::Ozellestir(TNVRXDBGrid& grid) {
+    GridOzellestir(grid);
 }

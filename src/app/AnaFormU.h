@@ -13,18 +13,21 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
+class QMenu;
 class QTableView;
+class TNVRXDBGrid;
 class QToolButton;
 class TActionList;
 class TBalonIpucu;
+class TBannerServisi;
 class TDBEdit;
 class TDBOnayKutusu;
 class TDBSecimKutusu;
 class TK_BordroF;
 class TNVAbout;
 class TNvZendorGenelCmp;
-class TTabloModeli;
 class TVeriKaynagi;
+class TYasalSabitGuncelle;
 
 // "MIRALTEK Kelvarin" followed by the program name, the first eight characters of the version, the letter f
 // and the beta suffix of an eleven-character version.
@@ -88,6 +91,8 @@ public:
     QTabBar* sTabControl1;
     QFrame* PanelFLASH;
     QWidget* BannerOynatici = nullptr;
+    TBannerServisi* BannerServisi = nullptr;            // from the first show on
+    TYasalSabitGuncelle* YasalSabitGuncelle1 = nullptr; // from the first web update on
 
     TDBEdit* RxDBCalcEdit2;  // 1.Dönem Maaşı
     TDBEdit* RxDBCalcEdit15; // 2.Dönem Maaşı
@@ -98,7 +103,8 @@ public:
     TDBEdit* EditISYERI_KES_ORANI;
     QPushButton* BtnGUNCELLE;
     QLabel* LabelGUNCTRH;
-    QTableView* NVRXDBGrid4;
+    TNVRXDBGrid* NVRXDBGrid4;
+    QMenu* PopupGrid;
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -106,6 +112,14 @@ protected:
 
 private:
     void FormShow();
+    // Entries of the grids' popup menu.
+    QString YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek = {}) const;
+    void YerlesimKaydet(TNVRXDBGrid& grid);
+    void YerlesimYukle(TNVRXDBGrid& grid);
+    void OrjinalYerlesimYukle(TNVRXDBGrid& grid);
+    void ExceleAktar(TNVRXDBGrid& grid);
+    void HTMLeAktar(TNVRXDBGrid& grid);
+    void Ozellestir(TNVRXDBGrid& grid);
     void RxDBCalcEdit2Change();
     void DBCheckBox10Click();
     QWidget* HesapSayfasi();
@@ -114,7 +128,6 @@ private:
     TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag = 0);
 
     QList<TDBEdit*> FEditorler;
-    TTabloModeli* FGrupModeli = nullptr;
     bool FGosterildi = false;
     int FBannerYuksekligi = 62;
 };

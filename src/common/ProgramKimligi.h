@@ -8,6 +8,8 @@ namespace ProgramKimligi {
 inline const QString UygulamaBasligi = QStringLiteral("MIRALTEK Kelvarin");
 inline const QString ProgramAdi = QStringLiteral("Kelvarin");
 inline const QString SurumMetni = QStringLiteral("s1.02.03");
+// The product code the version service knows the program by.
+inline const QString UrunKodu = QStringLiteral("KELVARIN");
 // Layout version of the legal constants; a user file stored under another version is rebuilt from the base file.
 inline constexpr int YasalAyarSurumu = 2;
 

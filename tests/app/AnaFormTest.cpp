@@ -12,9 +12,12 @@
 #include "app/PanelFiltreA.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
+#include "grid/GridModeli.h"
 #include "grid/K_BordroU.h"
+#include "grid/NVRXDBGrid.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,9 +53,9 @@ TEST_F(AnaFormTest, StartLoadsTheShippedDataAndStartsAFreshRecord) {
     EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Ücret Hesaplama"));
     EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("Settings.Ini")));
     EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("SigortaGrup_USER.Ini")));
-    // No banner player in this build: the strip is gone and the window is 62 pixels shorter.
-    EXPECT_FALSE(w.PanelFLASH->isVisible());
-    EXPECT_EQ(w.size(), QSize(637, 438));
+    // The banner player is there, so the strip shows and the window keeps its full height.
+    EXPECT_TRUE(w.PanelFLASH->isVisible());
+    EXPECT_EQ(w.size(), QSize(637, 500));
 }
 
 TEST_F(AnaFormTest, StartWithoutAnyDataFolderCreatesItAndOpensEmpty) {
@@ -273,8 +276,8 @@ TEST_F(AnaFormTest, TheDetailWindowShowsTheRunWithTheMainCaption) {
     QTest::keyClick(&w, Qt::Key_F4);
     ASSERT_TRUE(w.K_BordroF->isVisible());
     EXPECT_EQ(w.K_BordroF->windowTitle(), w.windowTitle());
-    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->model()->rowCount(), 13);
-    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->currentIndex().column(), 0);
+    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->Model()->rowCount(), 13);
+    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->SelectedIndex(), 0);
     QTest::keyClick(w.K_BordroF, Qt::Key_Escape);
     EXPECT_FALSE(w.K_BordroF->isVisible());
     EXPECT_TRUE(w.isVisible());
@@ -284,7 +287,7 @@ TEST_F(AnaFormTest, GroupPageEditsTheCurrentGroup) {
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F6);
     w.sPageControl1->setCurrentIndex(1);
-    w.NVRXDBGrid4->setCurrentIndex(w.NVRXDBGrid4->model()->index(2, 0));
+    w.NVRXDBGrid4->Gorunum()->setCurrentIndex(w.NVRXDBGrid4->Model()->index(2, 0));
     EXPECT_EQ(w.T.SigGrup_TADI.AsString(), QStringLiteral("ÇIRAK"));
     EXPECT_TRUE(Bul<TDBEdit>("EditADI")->isReadOnly());
     auto* glvr = Bul<TDBOnayKutusu>("CheckKES_GLVR");
@@ -305,6 +308,59 @@ TEST_F(AnaFormTest, F7OpensTheAboutBoxWithTheWindowCaptionAndTheFullVersion) {
     TNVAbout::PencereAcildi = {};
     EXPECT_EQ(baslik, w.windowTitle());
     EXPECT_EQ(surum, QStringLiteral("s1.02.03"));
+}
+
+TEST_F(AnaFormTest, TheDetailWindowWritesItsOriginalLayoutAtEveryShowingAndLoadsTheUsersLayout) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_F4);
+    TNVRXDBGrid* grid = w.K_BordroF->NVRXDBGrid1;
+    const QString orjinal = VeriDizini() + QStringLiteral("K_BordroF_NVRXDBGrid1_o.agr");
+    ASSERT_TRUE(QFile::exists(orjinal));
+    const QByteArray ilk = [&] {
+        QFile f(orjinal);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    // The user narrows a column and saves the layout through the grid's menu.
+    TGridSutunlari sutunlar = grid->Columns();
+    sutunlar.Sutunlar[1].Width = 140;
+    grid->SetColumns(sutunlar);
+    w.PopupGrid->setProperty("acan", QVariant::fromValue<QObject*>(grid));
+    w.PopupGrid->findChild<QAction*>(QStringLiteral("TabloYerlesiminiKaydet"))->trigger();
+    EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("K_BordroF_NVRXDBGrid1.agr")));
+    w.K_BordroF->close();
+
+    sutunlar.Sutunlar[1].Width = 60;
+    grid->SetColumns(sutunlar);
+    QTest::keyClick(&w, Qt::Key_F4);
+    EXPECT_EQ(grid->Columns().Sutunlar[1].Width, 140);
+    QFile f(orjinal);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), ilk) << "the second showing wrote the layout the window had";
+
+    w.PopupGrid->findChild<QAction*>(QStringLiteral("OrjinalTabloYerlesiminiYukle"))->trigger();
+    EXPECT_EQ(grid->Columns().Sutunlar[1].Width, 60);
+    w.K_BordroF->close();
+}
+
+TEST_F(AnaFormTest, TheGridMenuDoesNothingWhenAnotherControlOpenedIt) {
+    TAnaFormF& w = Ac();
+    w.PopupGrid->setProperty("acan", QVariant::fromValue<QObject*>(w.RxDBCalcEdit2));
+    w.PopupGrid->findChild<QAction*>(QStringLiteral("TabloYerlesiminiKaydet"))->trigger();
+    EXPECT_EQ(QDir(VeriDizini()).entryList({QStringLiteral("*.agr")}), QStringList());
+    const QStringList girdiler = [&] {
+        QStringList l;
+        for (QAction* a : w.PopupGrid->actions()) {
+            l << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        }
+        return l;
+    }();
+    EXPECT_EQ(girdiler, (QStringList{QStringLiteral("Tablo Yerlesimini Kaydet"),
+                                     QStringLiteral("Kayitli Tablo Yerlesimini Yukle"), QStringLiteral("-"),
+                                     QStringLiteral("Orjinal Tablo Yerlesimini Yukle"), QStringLiteral("-"),
+                                     QStringLiteral("Excel' e Aktar"), QStringLiteral("HTML' ye Aktar"),
+                                     QStringLiteral("-"), QStringLiteral("Ozellestir")}));
 }
 
 // Writes pictures of the window for a person to look at, when asked to.
