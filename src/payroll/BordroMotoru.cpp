@@ -42,18 +42,25 @@ struct EAyAramaSiniri {
 TBordroMotoru::TBordroMotoru(TBordroTablolari& tablolar) : T(tablolar) {}
 
 double TBordroMotoru::GelirVergisiHesapla(double matrah, double kumulatif) const {
-    const std::array<const TAlan*, 7> sinirlar = {&T.YsAyar_TMTS_TUTAR1, &T.YsAyar_TMTS_TUTAR2, &T.YsAyar_TMTS_TUTAR3,
-                                                  &T.YsAyar_TMTS_TUTAR4, &T.YsAyar_TMTS_TUTAR5, &T.YsAyar_TMTS_TUTAR6,
-                                                  &T.YsAyar_TMTS_TUTAR7};
-    const std::array<const TAlan*, 7> oranlar = {&T.YsAyar_TMTS_ORAN1, &T.YsAyar_TMTS_ORAN2, &T.YsAyar_TMTS_ORAN3,
-                                                 &T.YsAyar_TMTS_ORAN4, &T.YsAyar_TMTS_ORAN5, &T.YsAyar_TMTS_ORAN6,
-                                                 &T.YsAyar_TMTS_ORAN7};
+    const std::array<const TAlan*, 7> sinirAlanlari = {&T.YsAyar_TMTS_TUTAR1, &T.YsAyar_TMTS_TUTAR2,
+                                                       &T.YsAyar_TMTS_TUTAR3, &T.YsAyar_TMTS_TUTAR4,
+                                                       &T.YsAyar_TMTS_TUTAR5, &T.YsAyar_TMTS_TUTAR6,
+                                                       &T.YsAyar_TMTS_TUTAR7};
+    const std::array<const TAlan*, 7> oranAlanlari = {&T.YsAyar_TMTS_ORAN1, &T.YsAyar_TMTS_ORAN2,
+                                                      &T.YsAyar_TMTS_ORAN3, &T.YsAyar_TMTS_ORAN4,
+                                                      &T.YsAyar_TMTS_ORAN5, &T.YsAyar_TMTS_ORAN6,
+                                                      &T.YsAyar_TMTS_ORAN7};
+    // The limits with an empty one on either side: bracket k reads its own, the one below and the one above.
+    std::array<double, 9> sinir{};
+    for (size_t k = 0; k < 7; ++k) {
+        sinir[k + 1] = sinirAlanlari[k]->AsFloat();
+    }
     double kalan = matrah;
     double vergi = 0;
     for (size_t k = 0; k < 7; ++k) {
-        const double ust = sinirlar[k]->AsFloat();
-        const double alt = k == 0 ? 0 : sinirlar[k - 1]->AsFloat();
-        const double sonraki = k == 6 ? 0 : sinirlar[k + 1]->AsFloat();
+        const double ust = sinir[k + 1];
+        const double alt = sinir[k];
+        const double sonraki = sinir[k + 2];
         if (!(kalan > 0 && ust > kumulatif)) {
             continue;
         }
@@ -66,7 +73,7 @@ double TBordroMotoru::GelirVergisiHesapla(double matrah, double kumulatif) const
             dilim = Kucuk(kalan, ust - alt);
         }
         if (dilim > 0) {
-            vergi = vergi + oranlar[k]->AsFloat() * (dilim / 100);
+            vergi = vergi + oranAlanlari[k]->AsFloat() * (dilim / 100);
             kalan = kalan - dilim;
         }
     }

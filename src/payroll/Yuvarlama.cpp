@@ -10,12 +10,15 @@ double Yuvarla(double deger, int basamak, int mod) {
     if (deger == 0) {
         return 0;
     }
-    double carpan = 1;
-    for (int i = 0; i < std::abs(basamak); ++i) {
-        carpan *= 10;
-    }
-    if (basamak < 0) {
-        carpan = 1 / carpan;
+    double carpan = 100; // the engine's two places
+    if (basamak != 2) {
+        carpan = 1;
+        for (int i = 0; i < std::abs(basamak); ++i) {
+            carpan *= 10;
+        }
+        if (basamak < 0) {
+            carpan = 1 / carpan;
+        }
     }
     const double e = deger * carpan;
     const double tamKisim = std::trunc(e);
