@@ -231,7 +231,17 @@ public:
                 throw EKomutHatasi{QStringLiteral("%1: '%2' geçerli bir değer değil (0 ya da 1).").arg(kaynak, metin)};
             }
             break;
+        case TAlanTipi::Date:
+        case TAlanTipi::Time:
+        case TAlanTipi::DateTime:
+            try {
+                alan.SetAsString(deger);
+            } catch (const EVeriHatasi&) {
+                throw EKomutHatasi{QStringLiteral("%1: '%2' geçerli bir tarih değil.").arg(kaynak, metin)};
+            }
+            break;
         case TAlanTipi::String:
+        case TAlanTipi::Memo:
             alan.SetAsString(deger);
             break;
         }

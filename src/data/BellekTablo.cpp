@@ -42,7 +42,82 @@ bool TamsayiyaCevir(double deger, double& sonuc) {
     return true;
 }
 
+constexpr qint64 GunMs = 86'400'000;
+
+QDate Sifirinci() {
+    return {1899, 12, 30};
+}
+
+// The Turkish date texts the fields write, and the ISO ones of the settings file.
+bool MetinTarihi(const QString& metin, QDateTime& tarih) {
+    const QString t = metin.trimmed();
+    for (const QString& bicim : {QStringLiteral("d.M.yyyy H:mm:ss"), QStringLiteral("d.M.yyyy H:mm"),
+                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss")}) {
+        tarih = QDateTime::fromString(t, bicim);
+        if (tarih.isValid()) {
+            return true;
+        }
+    }
+    for (const QString& bicim : {QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        if (const QDate gun = QDate::fromString(t, bicim); gun.isValid()) {
+            tarih = QDateTime(gun, QTime(0, 0));
+            return true;
+        }
+    }
+    for (const QString& bicim : {QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")}) {
+        if (const QTime saat = QTime::fromString(t, bicim); saat.isValid()) {
+            tarih = QDateTime(Sifirinci(), saat);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+double GunSayisi(const QDateTime& tarih) {
+    if (!tarih.isValid()) {
+        return 0;
+    }
+    const double gun = double(Sifirinci().daysTo(tarih.date()));
+    const double kesir = double(tarih.time().msecsSinceStartOfDay()) / double(GunMs);
+    // Before day 0 the fraction still counts forward from midnight, as the classic day numbers do.
+    return gun < 0 ? gun - kesir : gun + kesir;
+}
+
+QDateTime GunSayisindanTarih(double gun) {
+    if (!std::isfinite(gun) || std::abs(gun) > 3.0e6) {
+        return {};
+    }
+    double tam = std::trunc(gun);
+    qint64 ms = std::llround(std::abs(gun - tam) * double(GunMs));
+    if (ms >= GunMs) {
+        ms -= GunMs;
+        tam += gun < 0 ? -1 : 1;
+    }
+    return {Sifirinci().addDays(qint64(tam)), QTime::fromMSecsSinceStartOfDay(int(ms))};
+}
+
+QString TarihMetni(TAlanTipi tip, double gun, const QString& bicim, const QLocale& yerel) {
+    const QDateTime tarih = GunSayisindanTarih(gun);
+    if (!bicim.isEmpty()) {
+        return yerel.toString(tarih, bicim);
+    }
+    switch (tip) {
+    case TAlanTipi::Date:
+        return yerel.toString(tarih.date(), QStringLiteral("dd.MM.yyyy"));
+    case TAlanTipi::Time:
+        return yerel.toString(tarih.time(), QStringLiteral("HH:mm"));
+    case TAlanTipi::Float:
+    case TAlanTipi::Integer:
+    case TAlanTipi::Boolean:
+    case TAlanTipi::String:
+    case TAlanTipi::DateTime:
+    case TAlanTipi::Memo:
+        break;
+    }
+    return yerel.toString(tarih, QStringLiteral("dd.MM.yyyy HH:mm"));
+}
 
 // ---- TAlan
 
@@ -62,7 +137,7 @@ double TAlan::MetinSayisi(const QString& metin) {
 
 bool TAlan::MetinEsit(QStringView metin) const {
     const TDeger& d = FTablo->GecerliDeger(FIndeks);
-    return !d.Bos && DataType() == TAlanTipi::String && d.Metin == metin;
+    return !d.Bos && MetinTipi(DataType()) && d.Metin == metin;
 }
 
 int TAlan::AsInteger() const {
@@ -70,7 +145,7 @@ int TAlan::AsInteger() const {
     if (d.Bos) {
         return 0;
     }
-    if (DataType() == TAlanTipi::String) {
+    if (MetinTipi(DataType())) {
         return d.Metin.trimmed().toInt();
     }
     double sonuc = 0;
@@ -82,7 +157,7 @@ bool TAlan::AsBoolean() const {
     if (d.Bos) {
         return false;
     }
-    if (DataType() == TAlanTipi::String) {
+    if (MetinTipi(DataType())) {
         const QString t = d.Metin.left(1).toUpper();
         return t == u"Y" || t == u"T" || t == u"1";
     }
@@ -101,10 +176,55 @@ QString TAlan::AsString() const {
         return TamsayiMetni(d.Sayi);
     case TAlanTipi::Boolean:
         return d.Sayi != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    case TAlanTipi::Date:
+    case TAlanTipi::Time:
+    case TAlanTipi::DateTime:
+        return TarihMetni(DataType(), d.Sayi, {}, SayiBicim::TurkceYerel());
     case TAlanTipi::String:
+    case TAlanTipi::Memo:
         break;
     }
     return d.Metin;
+}
+
+QDateTime TAlan::AsDateTime() const {
+    const TDeger& d = FTablo->GecerliDeger(FIndeks);
+    if (d.Bos || DataType() == TAlanTipi::Boolean) {
+        return {};
+    }
+    if (MetinTipi(DataType())) {
+        QDateTime tarih;
+        return MetinTarihi(d.Metin, tarih) ? tarih : QDateTime();
+    }
+    return GunSayisindanTarih(d.Sayi);
+}
+
+void TAlan::SetAsDateTime(const QDateTime& deger) const {
+    if (!deger.isValid()) {
+        Clear();
+        return;
+    }
+    switch (DataType()) {
+    case TAlanTipi::Date:
+        FTablo->DegerYaz(FIndeks, TDeger{false, double(Sifirinci().daysTo(deger.date())), {}});
+        return;
+    case TAlanTipi::Time:
+        FTablo->DegerYaz(FIndeks, TDeger{false, double(deger.time().msecsSinceStartOfDay()) / double(GunMs), {}});
+        return;
+    case TAlanTipi::DateTime:
+    case TAlanTipi::Float:
+        FTablo->DegerYaz(FIndeks, TDeger{false, GunSayisi(deger), {}});
+        return;
+    case TAlanTipi::String:
+    case TAlanTipi::Memo:
+        FTablo->DegerYaz(
+            FIndeks, TDeger{false, 0, TarihMetni(TAlanTipi::DateTime, GunSayisi(deger), {}, SayiBicim::TurkceYerel())});
+        return;
+    case TAlanTipi::Integer:
+    case TAlanTipi::Boolean:
+        break;
+    }
+    throw EVeriHatasi(QStringLiteral("'%1' alanına tarih yazılamaz").arg(FieldName()));
 }
 
 QVariant TAlan::Value() const {
@@ -119,7 +239,14 @@ QVariant TAlan::Value() const {
         return int(d.Sayi);
     case TAlanTipi::Boolean:
         return d.Sayi != 0;
+    case TAlanTipi::Date:
+        return GunSayisindanTarih(d.Sayi).date();
+    case TAlanTipi::Time:
+        return GunSayisindanTarih(d.Sayi).time();
+    case TAlanTipi::DateTime:
+        return GunSayisindanTarih(d.Sayi);
     case TAlanTipi::String:
+    case TAlanTipi::Memo:
         break;
     }
     return d.Metin;
@@ -140,7 +267,17 @@ void TAlan::SetAsFloatTipli(double deger) const {
     case TAlanTipi::Boolean:
         d.Sayi = deger != 0 ? 1 : 0;
         break;
+    case TAlanTipi::Date:
+        d.Sayi = std::trunc(deger);
+        break;
+    case TAlanTipi::Time:
+        d.Sayi = std::abs(deger - std::trunc(deger));
+        break;
+    case TAlanTipi::DateTime:
+        d.Sayi = deger;
+        break;
     case TAlanTipi::String:
+    case TAlanTipi::Memo:
         d.Metin = SayiBicim::GenelBicim(deger);
         break;
     }
@@ -148,7 +285,7 @@ void TAlan::SetAsFloatTipli(double deger) const {
 }
 
 void TAlan::SetAsInteger(int deger) const {
-    if (DataType() == TAlanTipi::String) {
+    if (MetinTipi(DataType())) {
         FTablo->DegerYaz(FIndeks, TDeger{false, 0, QString::number(deger)});
         return;
     }
@@ -156,7 +293,7 @@ void TAlan::SetAsInteger(int deger) const {
 }
 
 void TAlan::SetAsBoolean(bool deger) const {
-    if (DataType() == TAlanTipi::String) {
+    if (MetinTipi(DataType())) {
         FTablo->DegerYaz(FIndeks, TDeger{false, 0, deger ? QStringLiteral("True") : QStringLiteral("False")});
         return;
     }
@@ -164,7 +301,7 @@ void TAlan::SetAsBoolean(bool deger) const {
 }
 
 void TAlan::SetAsString(const QString& deger) const {
-    if (DataType() == TAlanTipi::String) {
+    if (MetinTipi(DataType())) {
         FTablo->DegerYaz(FIndeks, TDeger{false, 0, deger});
         return;
     }
@@ -199,7 +336,18 @@ void TAlan::SetAsString(const QString& deger) const {
             throw EVeriHatasi(QStringLiteral("'%1' is not a valid boolean value").arg(deger));
         }
         return;
+    case TAlanTipi::Date:
+    case TAlanTipi::Time:
+    case TAlanTipi::DateTime: {
+        QDateTime tarih;
+        if (!MetinTarihi(deger, tarih)) {
+            throw EVeriHatasi(QStringLiteral("'%1' is not a valid date and time").arg(deger));
+        }
+        SetAsDateTime(tarih);
+        return;
+    }
     case TAlanTipi::String:
+    case TAlanTipi::Memo:
         break;
     }
 }
@@ -223,6 +371,15 @@ void TAlan::SetValue(const QVariant& deger) const {
     case QMetaType::Bool:
         SetAsBoolean(deger.toBool());
         return;
+    case QMetaType::QDate:
+        SetAsDateTime(QDateTime(deger.toDate(), QTime(0, 0)));
+        return;
+    case QMetaType::QTime:
+        SetAsDateTime(QDateTime(Sifirinci(), deger.toTime()));
+        return;
+    case QMetaType::QDateTime:
+        SetAsDateTime(deger.toDateTime());
+        return;
     default:
         SetAsString(deger.toString());
     }
@@ -238,6 +395,9 @@ QString TAlan::DisplayText(const QLocale& yerel) const {
         return {};
     }
     const TAlanTanimi& t = Tanim();
+    if (TarihTipi(t.Tip)) {
+        return TarihMetni(t.Tip, d.Sayi, t.DisplayFormat, yerel);
+    }
     if ((t.Tip == TAlanTipi::Float || t.Tip == TAlanTipi::Integer) && !t.DisplayFormat.isEmpty()) {
         return SayiBicim::BicimliYaz(d.Sayi, t.DisplayFormat, yerel);
     }
@@ -425,10 +585,22 @@ bool TBellekTablo::Locate(const TAlan& alan, const QVariant& aranan) {
                 esit = sayi && v == d.Sayi;
                 break;
             }
+            case TAlanTipi::Date:
+            case TAlanTipi::Time:
+            case TAlanTipi::DateTime: {
+                bool sayi = true;
+                const double v = aranan.typeId() == QMetaType::QDateTime ? GunSayisi(aranan.toDateTime())
+                                 : aranan.typeId() == QMetaType::QDate
+                                     ? GunSayisi(QDateTime(aranan.toDate(), QTime(0, 0)))
+                                     : aranan.toDouble(&sayi);
+                esit = sayi && v == d.Sayi;
+                break;
+            }
             case TAlanTipi::Boolean:
                 esit = aranan.toBool() == (d.Sayi != 0);
                 break;
             case TAlanTipi::String:
+            case TAlanTipi::Memo:
                 esit = aranan.toString() == d.Metin;
                 break;
             }

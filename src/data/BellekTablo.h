@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -15,8 +16,24 @@
 // insert, Post refuses an empty required field, a String(n) value is cut to n characters, and empty values read
 // as 0, "" or false.
 
-enum class TAlanTipi { Float, Integer, Boolean, String };
+// Date, Time and DateTime hold a day number (days since 30 December 1899, the fraction being the time of day);
+// Memo is text without a size limit.
+enum class TAlanTipi { Float, Integer, Boolean, String, Date, Time, DateTime, Memo };
 enum class TTabloDurumu { Inactive, Browse, Edit, Insert };
+
+inline bool MetinTipi(TAlanTipi tip) {
+    return tip == TAlanTipi::String || tip == TAlanTipi::Memo;
+}
+inline bool TarihTipi(TAlanTipi tip) {
+    return tip == TAlanTipi::Date || tip == TAlanTipi::Time || tip == TAlanTipi::DateTime;
+}
+
+// Day numbers and date-times; an invalid date-time is day 0. Fractions are rounded to the millisecond.
+double GunSayisi(const QDateTime& tarih);
+QDateTime GunSayisindanTarih(double gun);
+// A day number in the field type's text: "dd.MM.yyyy", "HH:mm" or "dd.MM.yyyy HH:mm" unless a (Qt) format is
+// given.
+QString TarihMetni(TAlanTipi tip, double gun, const QString& bicim, const QLocale& yerel);
 
 struct TAlanTanimi {
     QString Ad;
@@ -71,13 +88,18 @@ public:
     bool MetinEsit(QStringView metin) const;
     int AsInteger() const;
     bool AsBoolean() const;
-    QString AsString() const; // numbers in the general format with '.', Booleans as "True" / "False"
-    QVariant Value() const;   // an invalid variant when empty
+    QString AsString() const;     // numbers in the general format with '.', Booleans as "True" / "False", dates in
+                                  // the Turkish date text
+    QDateTime AsDateTime() const; // invalid when empty or not a date
+    QVariant Value() const;       // an invalid variant when empty
 
     void SetAsFloat(double deger) const;
     void SetAsInteger(int deger) const;
     void SetAsBoolean(bool deger) const;
-    // Converts the text by the field's type ('.' decimal point for numbers; "True"/"False" for Booleans);
+    // A Date field keeps the day, a Time field the time of day; an invalid date-time empties the field.
+    void SetAsDateTime(const QDateTime& deger) const;
+    // Converts the text by the field's type ('.' decimal point for numbers; "True"/"False" for Booleans; the
+    // Turkish date text for dates);
     // an empty text empties the field; a text that does not convert raises EVeriHatasi.
     void SetAsString(const QString& deger) const;
     void SetValue(const QVariant& deger) const; // an invalid or null variant empties the field
@@ -243,7 +265,7 @@ inline double TAlan::AsFloat() const {
     if (d.Bos) {
         return 0;
     }
-    return FTablo->AlanTanimi(FIndeks).Tip == TAlanTipi::String ? MetinSayisi(d.Metin) : d.Sayi;
+    return MetinTipi(FTablo->AlanTanimi(FIndeks).Tip) ? MetinSayisi(d.Metin) : d.Sayi;
 }
 
 inline void TAlan::SetAsFloat(double deger) const {

@@ -20,9 +20,18 @@ QString DegerMetni(const TAlanTanimi& tanim, const TDeger& deger) {
     case TAlanTipi::Boolean:
         return deger.Sayi != 0 ? QStringLiteral("1") : QStringLiteral("0");
     case TAlanTipi::Float:
+    case TAlanTipi::Date:
+    case TAlanTipi::Time:
+    case TAlanTipi::DateTime:
         return SayiBicim::GenelBicim(deger.Sayi);
     case TAlanTipi::Integer:
         return QString::number(qint64(deger.Sayi));
+    case TAlanTipi::Memo:
+        // A line break would end the value and start a foreign line; the text stays on its line.
+        return QString(deger.Metin)
+            .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            .replace(u'\n', u' ')
+            .replace(u'\r', u' ');
     case TAlanTipi::String:
         break;
     }
@@ -34,6 +43,13 @@ void DegerAta(TAlan alan, const QString& metin) {
     try {
         if (alan.DataType() == TAlanTipi::Boolean) {
             alan.SetAsBoolean(metin == u"1");
+        } else if (TarihTipi(alan.DataType())) {
+            double gun = 0;
+            if (SayiBicim::GenelBicimOku(metin, gun)) {
+                alan.SetAsFloat(gun);
+            } else {
+                alan.Clear();
+            }
         } else {
             alan.SetAsString(metin);
         }
@@ -41,7 +57,6 @@ void DegerAta(TAlan alan, const QString& metin) {
         alan.Clear();
     }
 }
-
 
 } // namespace
 

@@ -89,8 +89,15 @@ QVariant TGridModeli::data(const QModelIndex& indeks, int rol) const {
             return QString::number(qint64(d.Sayi));
         case TAlanTipi::Boolean:
             return d.Sayi != 0 ? QStringLiteral("True") : QStringLiteral("False");
+        case TAlanTipi::Date:
+        case TAlanTipi::Time:
+        case TAlanTipi::DateTime:
+            return TarihMetni(tanim->Tip, d.Sayi, tanim->DisplayFormat, yerel);
         case TAlanTipi::String:
             return d.Metin;
+        case TAlanTipi::Memo:
+            // One line in the cell; the memo panel shows the whole text.
+            return QString(d.Metin).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
         }
         return {};
     }
@@ -98,7 +105,7 @@ QVariant TGridModeli::data(const QModelIndex& indeks, int rol) const {
         if (tanim == nullptr || d.Bos) {
             return {};
         }
-        return tanim->Tip == TAlanTipi::String ? QVariant(d.Metin) : QVariant(d.Sayi);
+        return MetinTipi(tanim->Tip) ? QVariant(d.Metin) : QVariant(d.Sayi);
     case Qt::TextAlignmentRole:
         if (sutun.Alignment != (Qt::AlignLeft | Qt::AlignVCenter)) {
             return int(sutun.Alignment);

@@ -10,15 +10,25 @@
 #include "grid/HTMLeAktar.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Nv_SecCiktiU.h"
+#include "grid/PanelBoyutu.h"
 #include "grid/TabloYerlesim.h"
+#include "grid/TamEkranU.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateEdit>
 #include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -32,6 +42,31 @@ QAction* Giris(QMenu* menu, const char* ad, const QString& metin) {
     a->setObjectName(QString::fromLatin1(ad));
     return a;
 }
+
+QDate Sifirinci() {
+    return {1899, 12, 30};
+}
+
+// Calls its function when the watched window closes, or when Esc is pressed in the watched editor.
+class TPanelIzleyici : public QObject {
+public:
+    TPanelIzleyici(QObject* sahip, std::function<void()> kapandi) : QObject(sahip), FKapandi(std::move(kapandi)) {}
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override {
+        if (olay->type() == QEvent::Close) {
+            FKapandi();
+        } else if (olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Escape &&
+                   nesne->isWidgetType()) {
+            static_cast<QWidget*>(nesne)->window()->close();
+            return true;
+        }
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    std::function<void()> FKapandi;
+};
 
 } // namespace
 
@@ -56,6 +91,7 @@ TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt
     PopupGrid->addSeparator();
     CokluSecim = Giris(PopupGrid, "CokluSecim", QStringLiteral("Çoklu Seçim"));
     Ozellestir = Giris(PopupGrid, "Ozellestir", QStringLiteral("Özelleştir"));
+    TamEkran = Giris(PopupGrid, "TamEkran", QStringLiteral("Tam Ekran"));
     AlanAl = Giris(PopupGrid, "AlanAl", QStringLiteral("****** Alan Al ******"));
 
     connect(PopupGrid, &QMenu::aboutToShow, this, [this] {
@@ -79,7 +115,157 @@ TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt
     bagla(SeciliCikti, &TK_NvRxDBGridGenelF::SeciliCiktiClick);
     bagla(CokluSecim, &TK_NvRxDBGridGenelF::CokluSecimClick);
     bagla(Ozellestir, &TK_NvRxDBGridGenelF::OzellestirClick);
+    bagla(TamEkran, &TK_NvRxDBGridGenelF::TamEkranClick);
     bagla(AlanAl, &TK_NvRxDBGridGenelF::AlanAlClick);
+
+    PanelBLOB = new QWidget(this, Qt::Window);
+    PanelBLOB->setObjectName(QStringLiteral("PanelBLOB"));
+    PanelBLOB->resize(335, 153);
+    DBMemoBLOB = new QPlainTextEdit(PanelBLOB);
+    DBMemoBLOB->setObjectName(QStringLiteral("DBMemoBLOB"));
+    DBMemoBLOB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BtnBLOBTamam = new QPushButton(QStringLiteral("Tamam"), PanelBLOB);
+    BtnBLOBTamam->setObjectName(QStringLiteral("BtnBLOBTamam"));
+    auto* memoDuzeni = new QVBoxLayout(PanelBLOB);
+    memoDuzeni->addWidget(DBMemoBLOB, 1);
+    memoDuzeni->addWidget(BtnBLOBTamam, 0, Qt::AlignHCenter);
+    connect(BtnBLOBTamam, &QPushButton::clicked, PanelBLOB, &QWidget::close);
+    auto* memoIzleyici = new TPanelIzleyici(PanelBLOB, [this] { MemoPaneliKapandi(); });
+    PanelBLOB->installEventFilter(memoIzleyici);
+    DBMemoBLOB->installEventFilter(memoIzleyici);
+
+    TarihPenceresi = new QWidget(this, Qt::Window);
+    TarihPenceresi->setObjectName(QStringLiteral("TarihPenceresi"));
+    TarihPenceresi->setWindowTitle(QStringLiteral("Tarihi Girişi"));
+    GroupDATE = new QGroupBox(TarihPenceresi);
+    GroupDATE->setObjectName(QStringLiteral("GroupDATE"));
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    DBDateEditDATE = new QDateEdit(GroupDATE);
+    DBDateEditDATE->setObjectName(QStringLiteral("DBDateEditDATE"));
+    DBDateEditDATE->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DBDateEditDATE->setLocale(turkce);
+    // Day 0 shows blank: an empty time stamp.
+    DBDateEditDATE->setMinimumDate(Sifirinci());
+    DBDateEditDATE->setSpecialValueText(QStringLiteral(" "));
+    DBTimeEditDATE = new QTimeEdit(GroupDATE);
+    DBTimeEditDATE->setObjectName(QStringLiteral("DBTimeEditDATE"));
+    DBTimeEditDATE->setDisplayFormat(QStringLiteral("HH:mm"));
+    DBTimeEditDATE->setLocale(turkce);
+    BtnDATETamam = new QPushButton(QStringLiteral("Tamam"), GroupDATE);
+    BtnDATETamam->setObjectName(QStringLiteral("BtnDATETamam"));
+    auto* tarihSatiri = new QHBoxLayout(GroupDATE);
+    tarihSatiri->addWidget(DBDateEditDATE);
+    tarihSatiri->addWidget(DBTimeEditDATE);
+    tarihSatiri->addWidget(BtnDATETamam);
+    (new QVBoxLayout(TarihPenceresi))->addWidget(GroupDATE);
+    connect(BtnDATETamam, &QPushButton::clicked, this, [this] {
+        TarihPaneliYaz();
+        TarihPenceresi->close();
+    });
+}
+
+QString TK_NvRxDBGridGenelF::MemoPaneliDosyasi(const TNvZendorGenelCmp& genel, const TNVRXDBGrid& grid,
+                                               const QString& alan) {
+    const TVeriKaynagi* kaynak = grid.DataSource();
+    const QObject* sahip = kaynak != nullptr ? kaynak->parent() : nullptr;
+    return genel.IniDizini() + (sahip != nullptr ? sahip->objectName() : QString()) + u'_' + grid.objectName() + u'_' +
+           alan + QStringLiteral(".ini");
+}
+
+void TK_NvRxDBGridGenelF::MemoPaneliAc(TNVRXDBGrid& grid, int sutun) {
+    if (!grid.DataSetActive() || sutun < 0 || sutun >= grid.Columns().Sutunlar.size()) {
+        return;
+    }
+    const TGridSutunu& kolon = grid.Columns().Sutunlar[sutun];
+    const TAlan alan = grid.DataSource()->Tablo().FindField(kolon.FieldName);
+    if (!alan.Gecerli()) {
+        return;
+    }
+    PanelBLOB->close();
+    FPanelKaynak = grid.DataSource();
+    FPanelAlan = alan.FieldName();
+    FPanelSalt = grid.ReadOnly() || kolon.ReadOnly || alan.Tanim().Calculated;
+    FMemoMetni = alan.AsString();
+    DBMemoBLOB->setPlainText(FMemoMetni);
+    DBMemoBLOB->setReadOnly(FPanelSalt);
+    const TNvZendorGenelCmp* genel = Genel(grid);
+    FMemoDosyasi = genel != nullptr ? MemoPaneliDosyasi(*genel, grid, FPanelAlan) : QString();
+    QSize boyut(335, 153);
+    if (!FMemoDosyasi.isEmpty()) {
+        PanelBoyutuOku(FMemoDosyasi, boyut);
+    }
+    PanelBLOB->resize(boyut);
+    PanelBLOB->setWindowTitle(kolon.TitleCaption);
+    PanelBLOB->show();
+    PanelBLOB->activateWindow();
+    DBMemoBLOB->setFocus();
+}
+
+void TK_NvRxDBGridGenelF::MemoPaneliKapandi() {
+    if (FPanelKaynak != nullptr && !FPanelSalt && FPanelKaynak->Tablo().Active() &&
+        DBMemoBLOB->toPlainText() != FMemoMetni) {
+        TBellekTablo& tablo = FPanelKaynak->Tablo();
+        if (const TAlan alan = tablo.FindField(FPanelAlan); alan.Gecerli()) {
+            if (tablo.State() == TTabloDurumu::Browse) {
+                tablo.Edit();
+            }
+            alan.SetAsString(DBMemoBLOB->toPlainText());
+        }
+    }
+    FMemoMetni = DBMemoBLOB->toPlainText();
+    if (!FMemoDosyasi.isEmpty()) {
+        if (const TSonuc sonuc = PanelBoyutuYaz(FMemoDosyasi, PanelBLOB->size()); !sonuc) {
+            BilgiVer(sonuc.Hata);
+        }
+    }
+}
+
+void TK_NvRxDBGridGenelF::TarihPaneliAc(TNVRXDBGrid& grid, int sutun) {
+    if (!grid.DataSetActive() || sutun < 0 || sutun >= grid.Columns().Sutunlar.size()) {
+        return;
+    }
+    const TGridSutunu& kolon = grid.Columns().Sutunlar[sutun];
+    const TAlan alan = grid.DataSource()->Tablo().FindField(kolon.FieldName);
+    if (!alan.Gecerli()) {
+        return;
+    }
+    FPanelKaynak = grid.DataSource();
+    FPanelAlan = alan.FieldName();
+    FPanelSalt = grid.ReadOnly() || kolon.ReadOnly || alan.Tanim().Calculated;
+    const QDateTime deger = alan.AsDateTime();
+    DBDateEditDATE->setDate(deger.isValid() ? deger.date() : Sifirinci());
+    DBTimeEditDATE->setTime(deger.isValid() ? deger.time() : QTime(0, 0));
+    DBDateEditDATE->setReadOnly(FPanelSalt);
+    DBTimeEditDATE->setReadOnly(FPanelSalt);
+    GroupDATE->setTitle(kolon.TitleCaption);
+    TarihPenceresi->show();
+    TarihPenceresi->activateWindow();
+    DBDateEditDATE->setFocus();
+}
+
+// Day 0 at midnight empties the time stamp.
+void TK_NvRxDBGridGenelF::TarihPaneliYaz() {
+    if (FPanelKaynak == nullptr || FPanelSalt || !FPanelKaynak->Tablo().Active()) {
+        return;
+    }
+    TBellekTablo& tablo = FPanelKaynak->Tablo();
+    const TAlan alan = tablo.FindField(FPanelAlan);
+    if (!alan.Gecerli()) {
+        return;
+    }
+    const QDateTime yeni(DBDateEditDATE->date(), DBTimeEditDATE->time());
+    const bool bos = yeni == QDateTime(Sifirinci(), QTime(0, 0));
+    if (bos ? alan.IsNull() : alan.AsDateTime() == yeni) {
+        return;
+    }
+    if (tablo.State() == TTabloDurumu::Browse) {
+        tablo.Edit();
+    }
+    if (bos) {
+        alan.Clear();
+    } else {
+        alan.SetAsDateTime(yeni);
+    }
 }
 
 TK_NvRxDBGridGenelF& TK_NvRxDBGridGenelF::Paylasilan(TNVRXDBGrid& grid) {
@@ -131,7 +317,7 @@ void TK_NvRxDBGridGenelF::PopupGridPopup(TNVRXDBGrid& grid) {
     CokluSecim->setText(grid.MultiSelect() ? QStringLiteral("Çoklu Seçimi Kaldır") : QStringLiteral("Çoklu Seçim Yap"));
     const bool tam = grid.Nv_PopupMenuType == TNvGridPopupMenuType::gptFullMenu;
     for (QAction* a : {TabloYerlesiminiKaydet, KayitliTabloYerlesiminiYukle, OrjinalTabloYerlesiminiYukle, SeciliCikti,
-                       Ozellestir}) {
+                       Ozellestir, TamEkran}) {
         a->setVisible(tam);
     }
     if (TNvGridHost* host = Host(grid); host != nullptr && host->OnBeforePopup) {
@@ -216,6 +402,10 @@ void TK_NvRxDBGridGenelF::CokluSecimClick(TNVRXDBGrid& grid) {
 void TK_NvRxDBGridGenelF::OzellestirClick(TNVRXDBGrid& grid) {
     grid.GenelCmp = Genel(grid);
     GridOzellestir(grid);
+}
+
+void TK_NvRxDBGridGenelF::TamEkranClick(TNVRXDBGrid& grid) {
+    TTamEkranF::Goster(grid);
 }
 
 void TK_NvRxDBGridGenelF::AlanAlClick(TNVRXDBGrid& grid) {

@@ -11,7 +11,13 @@
 #include <functional>
 
 class QAction;
+class QDateEdit;
+class QGroupBox;
 class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimeEdit;
+class TVeriKaynagi;
 class TNVRXDBGrid;
 class TNvZendorGenelCmp;
 
@@ -31,7 +37,9 @@ public:
 };
 
 // The grids' shared popup form: created once, owned by the grid that first needs it, never shown itself. It
-// carries the grid menu PopupGrid; a grid takes that menu only while the process-wide switch is on.
+// carries the grid menu PopupGrid, a grid taking that menu only while the process-wide switch is on, and the two
+// panels the grids open: the memo panel PanelBLOB and the date-and-time panel GroupDATE, each shown in a window
+// of its own.
 class TK_NvRxDBGridGenelF : public QWidget {
     Q_OBJECT
 
@@ -54,7 +62,25 @@ public:
     QAction* SeciliCikti;
     QAction* CokluSecim;
     QAction* Ozellestir;
+    QAction* TamEkran;
     QAction* AlanAl;
+
+    QWidget* PanelBLOB;
+    QPlainTextEdit* DBMemoBLOB;
+    QPushButton* BtnBLOBTamam;
+    QWidget* TarihPenceresi; // the window "Tarihi Girişi" that holds GroupDATE
+    QGroupBox* GroupDATE;
+    QDateEdit* DBDateEditDATE;
+    QTimeEdit* DBTimeEditDATE;
+    QPushButton* BtnDATETamam;
+
+    // The memo panel for the field of the grid's column: read-only when the field, the column or the grid is; its
+    // size kept in the memo panel size file, which it needs the general component for.
+    void MemoPaneliAc(TNVRXDBGrid& grid, int sutun);
+    // Ini folder + owner name of the data source + "_" + grid name + "_" + field name + ".ini".
+    static QString MemoPaneliDosyasi(const TNvZendorGenelCmp& genel, const TNVRXDBGrid& grid, const QString& alan);
+    // The date-and-time panel for the time-stamp field of the grid's column, titled with the column's title.
+    void TarihPaneliAc(TNVRXDBGrid& grid, int sutun);
 
     // The window's host of the grid, null when its window holds none.
     static TNvGridHost* Host(const TNVRXDBGrid& grid);
@@ -78,6 +104,7 @@ public:
     void SeciliCiktiClick(TNVRXDBGrid& grid);
     void CokluSecimClick(TNVRXDBGrid& grid);
     void OzellestirClick(TNVRXDBGrid& grid);
+    void TamEkranClick(TNVRXDBGrid& grid);
     void AlanAlClick(TNVRXDBGrid& grid);
 
     // The field-list tool's file: one line per field of the grid's data set. The four texts are group, group
@@ -94,4 +121,13 @@ private:
     void YerlesimYukle(TNVRXDBGrid& grid, const QString& ek);
     void TabloyuAktar(TNVRXDBGrid& grid, int mod); // 0: HTML, else the spreadsheet mode
     TNVRXDBGrid* Acan() const;
+    void MemoPaneliKapandi();
+    void TarihPaneliYaz();
+
+    // The field the open panel is bound to.
+    QPointer<TVeriKaynagi> FPanelKaynak;
+    QString FPanelAlan;
+    QString FMemoDosyasi;
+    QString FMemoMetni; // the text shown at opening, so an unchanged memo writes nothing
+    bool FPanelSalt = false;
 };

@@ -6,9 +6,13 @@
 #include "grid/K_NvRxDBGridGenelU.h"
 #include "grid/NVDG_FindDialogU.h"
 #include "grid/NvDGCheckBox.h"
+#include "grid/NvDGDateEdit.h"
+#include "grid/NvDGTimeEdit.h"
 #include "grid/Renkler.h"
+#include "grid/TamEkranU.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -118,6 +122,9 @@ TNVRXDBGrid::TNVRXDBGrid(QWidget* ebeveyn)
     }
     // The check box belongs to the grid's window, on which it is laid over the cell.
     FCheckBox = new TNvDGCheckBox(*this, ebeveyn != nullptr ? ebeveyn : this);
+    // The date editor lies on the grid, the time editor on the grid's window.
+    FDateEdit = new TNvDGDateEdit(*this, this);
+    FTimeEdit = new TNvDGTimeEdit(*this, ebeveyn != nullptr ? ebeveyn : this);
     connect(FGorunum->selectionModel(), &QItemSelectionModel::currentChanged, this, &TNVRXDBGrid::EditorleriYerlestir);
     connect(FGorunum->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TNVRXDBGrid::EditorleriYerlestir);
     connect(FGorunum->verticalScrollBar(), &QScrollBar::valueChanged, this, &TNVRXDBGrid::EditorleriYerlestir);
@@ -125,8 +132,13 @@ TNVRXDBGrid::TNVRXDBGrid(QWidget* ebeveyn)
 }
 
 TNVRXDBGrid::~TNVRXDBGrid() {
+    // A full-screen copy hooks the same table after this grid; it must let go first.
+    qDeleteAll(findChildren<TTamEkranF*>(Qt::FindDirectChildrenOnly));
     if (FCheckBox != nullptr && FCheckBox->parent() != this) {
         delete FCheckBox.data();
+    }
+    if (FTimeEdit != nullptr && FTimeEdit->parent() != this) {
+        delete FTimeEdit.data();
     }
     SetDataSource(nullptr);
     // The views ask the model, which reads the columns: they go while the columns still exist.
@@ -237,29 +249,70 @@ TNvDGCheckBox* TNVRXDBGrid::CheckBox() const {
     return FCheckBox;
 }
 
+TNvDGDateEdit* TNVRXDBGrid::DateEdit() const {
+    return FDateEdit;
+}
+
+TNvDGTimeEdit* TNVRXDBGrid::TimeEdit() const {
+    return FTimeEdit;
+}
+
 void TNVRXDBGrid::EditorleriYerlestir() {
-    if (FCheckBox == nullptr) {
-        return;
-    }
     const QModelIndex hucre = FGorunum->currentIndex();
     const int alanNo = hucre.isValid() ? FModel->AlanIndeksi(hucre.column()) : -1;
-    if (FReadOnly || FKaynak == nullptr || !FKaynak->Tablo().Active() || alanNo < 0 ||
-        !BoolControlsList.contains(FKaynak->Tablo().AlanTanimi(alanNo).Ad)) {
-        FCheckBox->hide();
-        FCheckBox->move(-1000, FCheckBox->y());
+    QWidget* editor = nullptr;
+    if (!FReadOnly && FKaynak != nullptr && FKaynak->Tablo().Active() && alanNo >= 0) {
+        const TAlanTanimi& tanim = FKaynak->Tablo().AlanTanimi(alanNo);
+        const int satirSayisi =
+            hucre.column() < FSutunlar.Sutunlar.size() ? FSutunlar.Sutunlar[hucre.column()].DropDownRows : 0;
+        const bool damga = tanim.Tip == TAlanTipi::DateTime;
+        // A time-stamp column with 99 drop-down rows is edited by its time; the date-and-time panel takes the
+        // listed time stamps.
+        if (tanim.Tip == TAlanTipi::Date ||
+            (damga && !TStampControlsList.contains(tanim.Ad, Qt::CaseInsensitive) && satirSayisi != 99)) {
+            editor = FDateEdit;
+        } else if (tanim.Tip == TAlanTipi::Time || (damga && satirSayisi == 99)) {
+            editor = FTimeEdit;
+        } else if (BoolControlsList.contains(tanim.Ad)) {
+            editor = FCheckBox;
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(FDateEdit.data()), static_cast<QWidget*>(FTimeEdit.data()),
+                       static_cast<QWidget*>(FCheckBox.data())}) {
+        if (w != nullptr && w != editor) {
+            w->hide();
+            w->move(-1000, w->y());
+        }
+    }
+    if (editor == nullptr) {
         return;
     }
     const TAlanTanimi& tanim = FKaynak->Tablo().AlanTanimi(alanNo);
-    const bool mantiksal = tanim.Tip == TAlanTipi::Boolean;
-    FCheckBox->ValueChecked = mantiksal ? QStringLiteral("True") : QStringLiteral("1");
-    FCheckBox->ValueUnchecked = mantiksal ? QStringLiteral("False") : QStringLiteral("0");
-    FCheckBox->SetDataField(FKaynak, tanim.Ad);
     const QRect alan = FGorunum->visualRect(hucre);
-    QWidget* hedef = FCheckBox->parentWidget();
-    const QPoint sol = hedef->mapFromGlobal(FGorunum->viewport()->mapToGlobal(alan.topLeft()));
-    FCheckBox->setGeometry(sol.x() + 2, sol.y(), std::max(0, alan.width() - 4), alan.height());
-    FCheckBox->show();
-    FCheckBox->raise();
+    const QPoint sol = editor->parentWidget()->mapFromGlobal(FGorunum->viewport()->mapToGlobal(alan.topLeft()));
+    if (editor == FCheckBox) {
+        const bool mantiksal = tanim.Tip == TAlanTipi::Boolean;
+        FCheckBox->ValueChecked = mantiksal ? QStringLiteral("True") : QStringLiteral("1");
+        FCheckBox->ValueUnchecked = mantiksal ? QStringLiteral("False") : QStringLiteral("0");
+        FCheckBox->SetDataField(FKaynak, tanim.Ad);
+        FCheckBox->setGeometry(sol.x() + 2, sol.y(), std::max(0, alan.width() - 4), alan.height());
+    } else {
+        if (editor == FDateEdit) {
+            FDateEdit->SetDataField(FKaynak, tanim.Ad);
+        } else {
+            FTimeEdit->SetDataField(FKaynak, tanim.Ad);
+        }
+        const TGridSutunu& sutun = FSutunlar.Sutunlar[hucre.column()];
+        QPalette renkler = editor->palette();
+        renkler.setColor(QPalette::Base, RenkCoz(sutun.Color));
+        renkler.setColor(QPalette::Window, RenkCoz(sutun.Color));
+        renkler.setColor(QPalette::Text, RenkCoz(sutun.FontColor));
+        editor->setPalette(renkler);
+        editor->setFont(sutun.Font);
+        editor->setGeometry(sol.x(), sol.y(), alan.width(), alan.height());
+    }
+    editor->show();
+    editor->raise();
 }
 
 int TNVRXDBGrid::SelectedIndex() const {
@@ -330,7 +383,7 @@ void TNVRXDBGrid::KosulOlustur() {
     for (const QModelIndex& satir : secili) {
         const TDeger& d = tablo.Deger(satir.row(), alan);
         const TAlanTipi tip = tablo.AlanTanimi(alan).Tip;
-        degerler += u',' + (d.Bos ? QString() : tip == TAlanTipi::String ? d.Metin : SayiBicim::GenelBicim(d.Sayi));
+        degerler += u',' + (d.Bos ? QString() : MetinTipi(tip) ? d.Metin : SayiBicim::GenelBicim(d.Sayi));
     }
     FKosul = QStringLiteral(" AND %1 IN (-1%2)").arg(F_FieldOrigin, degerler);
 }
@@ -381,6 +434,61 @@ bool TNVRXDBGrid::CheckBoxaVer(const QKeyEvent& tus) {
     return true;
 }
 
+bool TNVRXDBGrid::DuzenleyiciyeVer(const QKeyEvent& tus) {
+    if (FReadOnly || !DataSetActive()) {
+        return false;
+    }
+    const int alanNo = FModel->AlanIndeksi(SelectedIndex());
+    if (alanNo < 0) {
+        return false;
+    }
+    const QString ad = FKaynak->Tablo().AlanTanimi(alanNo).Ad;
+    const bool f2 = tus.key() == Qt::Key_F2;
+    const QString metin = tus.text();
+    const bool karakter =
+        !metin.isEmpty() && metin.front().isPrint() && tus.key() != Qt::Key_Return && tus.key() != Qt::Key_Enter;
+    if (!f2 && !karakter) {
+        return false;
+    }
+    const auto ver = [&](auto* editor) {
+        if (editor == nullptr || !editor->isVisible() || !editor->isEnabled() || editor->DataField() != ad) {
+            return false;
+        }
+        editor->setFocus();
+        if (!f2) {
+            // The editor takes the typed character; the grid drops it.
+            editor->raise();
+            QKeyEvent kopya(QEvent::KeyPress, tus.key(), tus.modifiers(), metin);
+            QCoreApplication::sendEvent(editor, &kopya);
+        }
+        return true;
+    };
+    if (ver(FDateEdit.data()) || ver(FTimeEdit.data()) || CheckBoxaVer(tus)) {
+        return true;
+    }
+    if (!TStampControlsList.contains(ad, Qt::CaseInsensitive)) {
+        return false;
+    }
+    const TTabloDurumu durum = FKaynak->Tablo().State();
+    if (!f2 && durum != TTabloDurumu::Edit && durum != TTabloDurumu::Insert) {
+        return false;
+    }
+    TK_NvRxDBGridGenelF::Paylasilan(*this).TarihPaneliAc(*this, SelectedIndex());
+    return true;
+}
+
+bool TNVRXDBGrid::CiftTiklama() {
+    if (!DataSetActive()) {
+        return false;
+    }
+    const int alanNo = FModel->AlanIndeksi(SelectedIndex());
+    if (alanNo < 0 || FKaynak->Tablo().AlanTanimi(alanNo).Tip != TAlanTipi::Memo) {
+        return false;
+    }
+    TK_NvRxDBGridGenelF::Paylasilan(*this).MemoPaneliAc(*this, SelectedIndex());
+    return true;
+}
+
 bool TNVRXDBGrid::eventFilter(QObject* nesne, QEvent* olay) {
     switch (olay->type()) {
     case QEvent::KeyPress: {
@@ -388,11 +496,16 @@ bool TNVRXDBGrid::eventFilter(QObject* nesne, QEvent* olay) {
         if (!KeyVK_END && tus->key() == Qt::Key_End && (tus->modifiers() & Qt::ControlModifier)) {
             return true;
         }
-        if (nesne == FGorunum && CheckBoxaVer(*tus)) {
+        if (nesne == FGorunum && DuzenleyiciyeVer(*tus)) {
             return true;
         }
         break;
     }
+    case QEvent::MouseButtonDblClick:
+        if ((nesne == FGorunum->viewport() || nesne == FSabit->viewport()) && CiftTiklama()) {
+            return true;
+        }
+        break;
     case QEvent::ContextMenu:
         if (FMenu != nullptr) {
             FMenu->setProperty("acan", QVariant::fromValue<QObject*>(this));

@@ -16,6 +16,8 @@ class QTableView;
 class TGridModeli;
 class TNVRXDBGrid;
 class TNvDGCheckBox;
+class TNvDGDateEdit;
+class TNvDGTimeEdit;
 class TNvZendorGenelCmp;
 class TVeriKaynagi;
 
@@ -99,7 +101,10 @@ public:
 
     // The in-grid check box for BoolControlsList fields; null when its window has freed it.
     TNvDGCheckBox* CheckBox() const;
-    // Lays the in-grid editor over the focused cell, or hides it; runs whenever the current cell moves.
+    // The in-grid date editor (on the grid) and time editor (on the grid's window).
+    TNvDGDateEdit* DateEdit() const;
+    TNvDGTimeEdit* TimeEdit() const;
+    // Lays the in-grid editor over the focused cell, or hides them all; runs whenever the current cell moves.
     void EditorleriYerlestir();
 
     // " AND origin IN (-1,v1,v2...)" for the selected rows, built when the data set closes.
@@ -113,7 +118,9 @@ protected:
 private:
     void GorunumleriYenile();
     void SabitYerlestir();
-    bool CheckBoxaVer(const QKeyEvent& tus); // F2 and typing on the check box's cell
+    bool CheckBoxaVer(const QKeyEvent& tus);     // F2 and typing on the check box's cell
+    bool DuzenleyiciyeVer(const QKeyEvent& tus); // F2 and typing on the cell of an in-grid editor or a time stamp
+    bool CiftTiklama();                          // the memo panel for a memo cell
 
     QPointer<TVeriKaynagi> FKaynak;
     TGridSutunlari FSutunlar;
@@ -123,6 +130,8 @@ private:
     QPointer<QStatusBar> FStatusBar;
     QPointer<QMenu> FMenu;
     QPointer<TNvDGCheckBox> FCheckBox;
+    QPointer<TNvDGDateEdit> FDateEdit;
+    QPointer<TNvDGTimeEdit> FTimeEdit;
     bool FReadOnly = false;
     QString FKosul;
     std::function<void(TBellekTablo&)> FOncekiKapanis;

@@ -31,6 +31,18 @@ QStringList Alanlar(const TBellekTablo& tablo) {
         case TAlanTipi::String:
             tip = u"S%1"_s.arg(t.Boyut);
             break;
+        case TAlanTipi::Date:
+            tip = u"D"_s;
+            break;
+        case TAlanTipi::Time:
+            tip = u"T"_s;
+            break;
+        case TAlanTipi::DateTime:
+            tip = u"DT"_s;
+            break;
+        case TAlanTipi::Memo:
+            tip = u"M"_s;
+            break;
         }
         alanlar << t.Ad + u':' + tip;
     }

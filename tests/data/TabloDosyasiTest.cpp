@@ -571,3 +571,68 @@ TEST_F(TabloDosyasiTest, SaveOverAFolderOrOfAClosedTableFailsWithAReason) {
 }
 
 } // namespace
+
+namespace {
+
+// The date kinds are stored as day numbers since 30.12.1899, the fraction being the time of day; a memo has no
+// size limit.
+TEST(TabloDosyasiTarihTest, DatesTimesTimeStampsAndMemosReadBackAsTheyWereAndTheFileHoldsDayNumbers) {
+    TBellekTablo t{u"Tarih"_s};
+    const TAlan gun = t.AlanEkle(Tanim(u"GUN"_s, TAlanTipi::Date));
+    const TAlan saat = t.AlanEkle(Tanim(u"SAAT"_s, TAlanTipi::Time));
+    const TAlan damga = t.AlanEkle(Tanim(u"DAMGA"_s, TAlanTipi::DateTime));
+    const TAlan not_ = t.AlanEkle(Tanim(u"NOTU"_s, TAlanTipi::Memo));
+    t.Open();
+    const QString uzun = QString(5000, u'ş');
+    const QDateTime yilSonu(QDate(2026, 12, 30), QTime(14, 5));
+    const QDateTime eski(QDate(1850, 1, 1), QTime(6, 0));
+    t.Append();
+    gun.SetAsDateTime(yilSonu); // a date field keeps only the day
+    saat.SetAsDateTime(QDateTime(QDate(2026, 12, 30), QTime(8, 30)));
+    damga.SetAsDateTime(yilSonu);
+    not_.SetAsString(uzun);
+    t.Post();
+    t.Append();
+    gun.SetAsDateTime(eski);
+    saat.SetAsDateTime(QDateTime(QDate(1899, 12, 30), QTime(23, 59, 59, 999)));
+    damga.SetAsDateTime(eski);
+    // A line break must not start a line of its own, which would read as another field.
+    not_.SetAsString(u"birinci\r\nGUN=1"_s);
+    t.Post();
+    t.Append();
+    t.Post();
+
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"Tarih.Ini"_s);
+    ASSERT_TRUE(TabloDosyasi::Kaydet(t, yol).Basarili);
+    const TIniBelge belge = TIniBelge::Ayristir(Kodlama::MetinCoz(DosyaBaytlari(yol)));
+    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"GUN"_s), u"46386"_s);
+    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"SAAT"_s), u"0.354166666666667"_s);
+    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"DAMGA"_s), u"46386.5868055556"_s);
+    EXPECT_EQ(belge.Deger(u"RecNo2"_s, u"DAMGA"_s), u"-18260.25"_s) << "before day 0 the time still counts forward";
+    EXPECT_EQ(belge.Deger(u"RecNo2"_s, u"NOTU"_s), u"birinci GUN=1"_s);
+
+    t.EmptyTable();
+    ASSERT_TRUE(TabloDosyasi::Yukle(t, yol).Basarili);
+    ASSERT_EQ(t.RecordCount(), 3);
+    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    t.First();
+    EXPECT_EQ(gun.AsDateTime(), QDateTime(QDate(2026, 12, 30), QTime(0, 0)));
+    EXPECT_EQ(damga.AsDateTime(), yilSonu);
+    EXPECT_EQ(gun.DisplayText(turkce), u"30.12.2026"_s);
+    EXPECT_EQ(saat.DisplayText(turkce), u"08:30"_s);
+    EXPECT_EQ(damga.DisplayText(turkce), u"30.12.2026 14:05"_s);
+    EXPECT_EQ(damga.DisplayText(QLocale::c()), u"30.12.2026 14:05"_s);
+    EXPECT_EQ(not_.AsString(), uzun);
+    t.Next();
+    EXPECT_EQ(gun.AsDateTime(), QDateTime(QDate(1850, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(saat.AsDateTime().time(), QTime(23, 59, 59, 999));
+    EXPECT_EQ(damga.AsDateTime(), eski);
+    EXPECT_EQ(not_.AsString(), u"birinci GUN=1"_s);
+    t.Next();
+    for (const TAlan& a : {gun, saat, damga, not_}) {
+        EXPECT_TRUE(a.IsNull()) << a.FieldName().toStdString();
+    }
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "grid/NVRXDBGrid.h"
 #include "grid/Nv_SecCiktiU.h"
 #include "grid/TabloYerlesim.h"
+#include "grid/TamEkranU.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -105,7 +106,7 @@ TEST_F(K_NvRxDBGridGenelTest, WithTheSwitchOnAGridTakesTheSharedMenuAndGivesItUp
               (QStringList{u"Tablo Yerleşimini Kaydet"_s, u"Kayıtlı Tablo Yerleşimini Yükle"_s, u"-"_s,
                            u"Orjinal Tablo Yerleşimini Yükle"_s, u"-"_s, u"Excel' e Aktar"_s, u"Open Office Aktar"_s,
                            u"HTML' ye Aktar"_s, u"Seçili Çıktı"_s, u"-"_s, u"Çoklu Seçim Yap"_s, u"Özelleştir"_s,
-                           u"****** Alan Al ******"_s}));
+                           u"Tam Ekran"_s, u"****** Alan Al ******"_s}));
     Grid->SetDefaultPopupMenu(false);
     EXPECT_EQ(Grid->PopupMenu(), nullptr);
     Grid->SetDefaultPopupMenu(true);
@@ -269,6 +270,31 @@ TEST_F(K_NvRxDBGridGenelTest, CustomizeEntryGivesTheGridTheHostsGeneralComponent
     Form->Ozellestir->trigger();
     EXPECT_TRUE(acildi);
     EXPECT_EQ(Grid->GenelCmp, Genel.get());
+}
+
+TEST_F(K_NvRxDBGridGenelTest, FullScreenEntryShowsTheGridsColumnsOverTheSameTableUntilEscAndGoesWithTheGrid) {
+    Pencere->setWindowTitle(u"Sigorta Grupları"_s);
+    IlkGenislikAyarla(123);
+    Form->TamEkran->trigger();
+    const QList<TTamEkranF*> acik = Grid->findChildren<TTamEkranF*>();
+    ASSERT_EQ(acik.size(), 1);
+    QPointer<TTamEkranF> tam = acik.front();
+    EXPECT_TRUE(tam->isVisible());
+    EXPECT_TRUE(tam->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_EQ(tam->windowTitle(), u"Sigorta Grupları"_s);
+    EXPECT_EQ(tam->Grid()->DataSource(), &Kaynak);
+    EXPECT_EQ(tam->Grid()->Columns(), Grid->Columns());
+
+    QTest::keyClick(tam->Grid()->Gorunum(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&tam] { return tam == nullptr; })) << "Esc closes and frees it";
+
+    Form->TamEkran->trigger();
+    tam = Grid->findChild<TTamEkranF*>();
+    ASSERT_NE(tam, nullptr);
+    ASSERT_FALSE(T.SigGrup_T.BeforeClose == nullptr) << "both grids hook the table's closing";
+    Pencere.reset();
+    EXPECT_EQ(tam, nullptr);
+    EXPECT_TRUE(T.SigGrup_T.BeforeClose == nullptr) << "no hook is left pointing into a freed grid";
 }
 
 TEST_F(K_NvRxDBGridGenelTest, FieldListHasOneLinePerFieldWithTheColumnTitleOrNothing) {
