@@ -172,15 +172,20 @@ QString TK_NvRxDBGridGenelF::MemoPaneliDosyasi(const TNvZendorGenelCmp& genel, c
            alan + QStringLiteral(".ini");
 }
 
-void TK_NvRxDBGridGenelF::MemoPaneliAc(TNVRXDBGrid& grid, int sutun) {
+// The field of a grid column that a panel edits; invalid for a closed table or a column without a field.
+static TAlan PanelAlani(TNVRXDBGrid& grid, int sutun) {
     if (!grid.DataSetActive() || sutun < 0 || sutun >= grid.Columns().Sutunlar.size()) {
-        return;
+        return {};
     }
-    const TGridSutunu& kolon = grid.Columns().Sutunlar[sutun];
-    const TAlan alan = grid.DataSource()->Tablo().FindField(kolon.FieldName);
+    return grid.DataSource()->Tablo().FindField(grid.Columns().Sutunlar[sutun].FieldName);
+}
+
+void TK_NvRxDBGridGenelF::MemoPaneliAc(TNVRXDBGrid& grid, int sutun) {
+    const TAlan alan = PanelAlani(grid, sutun);
     if (!alan.Gecerli()) {
         return;
     }
+    const TGridSutunu& kolon = grid.Columns().Sutunlar[sutun];
     PanelBLOB->close();
     FPanelKaynak = grid.DataSource();
     FPanelAlan = alan.FieldName();
@@ -221,14 +226,11 @@ void TK_NvRxDBGridGenelF::MemoPaneliKapandi() {
 }
 
 void TK_NvRxDBGridGenelF::TarihPaneliAc(TNVRXDBGrid& grid, int sutun) {
-    if (!grid.DataSetActive() || sutun < 0 || sutun >= grid.Columns().Sutunlar.size()) {
-        return;
-    }
-    const TGridSutunu& kolon = grid.Columns().Sutunlar[sutun];
-    const TAlan alan = grid.DataSource()->Tablo().FindField(kolon.FieldName);
+    const TAlan alan = PanelAlani(grid, sutun);
     if (!alan.Gecerli()) {
         return;
     }
+    const TGridSutunu& kolon = grid.Columns().Sutunlar[sutun];
     FPanelKaynak = grid.DataSource();
     FPanelAlan = alan.FieldName();
     FPanelSalt = grid.ReadOnly() || kolon.ReadOnly || alan.Tanim().Calculated;
