@@ -349,11 +349,16 @@ QWidget* TAnaFormF::HesapSayfasi() {
     ekle(QStringLiteral("Prim Tutarı"), Editor(Pers_S, T.Pers_TPRIM_TUTARI, 1));
     ekle(QStringLiteral("İkramiye Tutarı"), Editor(Pers_S, T.Pers_TIKRAMIYE_TUTARI, 1));
     ekle(QStringLiteral("Harcırah Tutarı"), Editor(Pers_S, T.Pers_THARCIRAH_TUTARI, 1));
+    CheckISV_INDIRIMI = new TDBOnayKutusu(QStringLiteral("5510 İşveren İndirimi"), Pers_S, T.Pers_TISV_INDIRIMI, sayfa);
+    CheckISV_INDIRIMI->setObjectName(QStringLiteral("CheckISV_INDIRIMI"));
+    girdiler->addWidget(CheckISV_INDIRIMI, satir++, 0, 1, 2);
     girdiler->setRowStretch(satir, 1);
     girdiler->setColumnMinimumWidth(1, 120);
 
     // The allowance group, headed by its own check box.
     auto* agiGrubu = new QGroupBox(sayfa);
+    agiGrubu->setObjectName(QStringLiteral("AgiGrubu"));
+    AgiGrubu = agiGrubu;
     auto* agiDuzeni = new QGridLayout(agiGrubu);
     agiDuzeni->setVerticalSpacing(4);
     DBCheckBox10 = new TDBOnayKutusu(QStringLiteral("Asgari Gecim Indirimi"), Pers_S, T.Pers_TAGI, agiGrubu);
@@ -367,6 +372,14 @@ QWidget* TAnaFormF::HesapSayfasi() {
     agiDuzeni->addWidget(CheckES_AGI, 1, 0, 1, 2);
     agiDuzeni->addWidget(Etiket(QStringLiteral("Çocuk Sayısı"), agiGrubu, EditCOCUK_AGI), 2, 0);
     agiDuzeni->addWidget(EditCOCUK_AGI, 2, 1, Qt::AlignLeft);
+    connect(YsAyar_S, &TVeriKaynagi::veriDegisti, this, &TAnaFormF::AgiGrubunuAyarla);
+    connect(YsAyar_S, &TVeriKaynagi::durumDegisti, this, &TAnaFormF::AgiGrubunuAyarla);
+    connect(YsAyar_S, &TVeriKaynagi::alanDegisti, this, [this](int alan) {
+        if (alan == T.YsAyar_TAU_ISTISNASI.Index()) {
+            AgiGrubunuAyarla();
+        }
+    });
+    AgiGrubunuAyarla();
 
     auto* hesaplaDugmesi = new QPushButton(sayfa);
     hesaplaDugmesi->setObjectName(QStringLiteral("BtnHesapla"));
@@ -484,15 +497,41 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
                                      T.YsAyar_TISYERI_KES_ORANI, 0, kesintiler);
     satirEkle(kesintiDuzeni, 1, QStringLiteral("Damga Vergisi (Binde)"), T.YsAyar_TDMVR_ORANI, 0, kesintiler);
 
+    // Under the brackets, in two rows: the right column has no room left.
+    auto* istisna = new QGroupBox(QStringLiteral("Asgari Ücret İstisnası"), sayfa);
+    istisna->setObjectName(QStringLiteral("AsgariUcretIstisnasi"));
+    auto* istisnaDuzeni = new QGridLayout(istisna);
+    istisnaDuzeni->setVerticalSpacing(3);
+    CheckAU_ISTISNASI = new TDBOnayKutusu(QStringLiteral("Uygulanır"), YsAyar_S, T.YsAyar_TAU_ISTISNASI, istisna);
+    CheckAU_ISTISNASI->setObjectName(QStringLiteral("CheckAU_ISTISNASI"));
+    CheckAU_ISTISNASI->setAccessibleName(QStringLiteral("Asgari Ücret İstisnası"));
+    istisnaDuzeni->addWidget(CheckAU_ISTISNASI, 0, 0);
+    const std::pair<const char*, TAlan> istisnaOranlari[] = {{"İşçi Prim Oranı %", T.YsAyar_TAU_ISCI_PRIM_ORANI},
+                                                             {"İşsizlik Oranı %", T.YsAyar_TAU_ISSIZLIK_ORANI}};
+    int istisnaSatiri = 0;
+    for (const auto& [baslik, alan] : istisnaOranlari) {
+        TDBEdit* oran = Editor(YsAyar_S, alan);
+        oran->setFixedWidth(44);
+        istisnaDuzeni->addWidget(Etiket(QString::fromUtf8(baslik), istisna, oran), istisnaSatiri, 1, Qt::AlignRight);
+        istisnaDuzeni->addWidget(oran, istisnaSatiri, 2);
+        ++istisnaSatiri;
+    }
+    istisnaDuzeni->setColumnStretch(0, 1);
+
     auto* sagSutun = new QVBoxLayout;
     sagSutun->setSpacing(4);
     sagSutun->addWidget(ucret);
     sagSutun->addWidget(sakatlik);
     sagSutun->addWidget(kesintiler);
     sagSutun->addStretch();
+    auto* solSutun = new QVBoxLayout;
+    solSutun->setSpacing(4);
+    solSutun->addWidget(dilimler);
+    solSutun->addWidget(istisna);
+    solSutun->addStretch();
     auto* gruplar = new QHBoxLayout;
     gruplar->setSpacing(6);
-    gruplar->addWidget(dilimler, 0, Qt::AlignTop);
+    gruplar->addLayout(solSutun);
     gruplar->addLayout(sagSutun);
 
     BtnGUNCELLE = new QPushButton(QStringLiteral("WEB den Güncelle"), sayfa);
@@ -808,6 +847,13 @@ void TAnaFormF::DBCheckBox10Click() {
     const bool acik = DBCheckBox10->isChecked();
     CheckES_AGI->setEnabled(acik);
     EditCOCUK_AGI->setEnabled(acik);
+}
+
+void TAnaFormF::AgiGrubunuAyarla() {
+    // No record or an empty field reads 0: the allowance applies as before.
+    const bool istisna = T.YsAyar_TAU_ISTISNASI.AsInteger() == 1;
+    // The group as a whole, so the rule of the allowance's own check box still holds inside it.
+    AgiGrubu->setEnabled(!istisna);
 }
 
 QString TAnaFormF::YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek) const {

@@ -8,6 +8,7 @@
 
 class QAction;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -97,9 +98,12 @@ public:
     TDBEdit* RxDBCalcEdit2;  // 1.Dönem Maaşı
     TDBEdit* RxDBCalcEdit15; // 2.Dönem Maaşı
     TDBSecimKutusu* ComboHSGRUBU;
+    QGroupBox* AgiGrubu;         // the allowance's check box, spouse and children
     TDBOnayKutusu* DBCheckBox10; // Asgari Gecim Indirimi
     TDBOnayKutusu* CheckES_AGI;
     TDBEdit* EditCOCUK_AGI;
+    TDBOnayKutusu* CheckISV_INDIRIMI;
+    TDBOnayKutusu* CheckAU_ISTISNASI;
     TDBEdit* EditISYERI_KES_ORANI;
     QPushButton* BtnGUNCELLE;
     QLabel* LabelGUNCTRH;
@@ -122,6 +126,8 @@ private:
     void Ozellestir(TNVRXDBGrid& grid);
     void RxDBCalcEdit2Change();
     void DBCheckBox10Click();
+    // The allowance does not exist in a period with the minimum-wage exemptions.
+    void AgiGrubunuAyarla();
     QWidget* HesapSayfasi();
     QWidget* SabitlerSayfasi();
     QWidget* GruplarSayfasi();

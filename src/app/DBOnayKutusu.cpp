@@ -15,15 +15,31 @@ TDBOnayKutusu::TDBOnayKutusu(const QString& baslik, TVeriKaynagi* kaynak, const 
 }
 
 void TDBOnayKutusu::Goster() {
-    const bool isaretli = FAlan.DataType() == TAlanTipi::String ? FAlan.AsString() == u"1" : FAlan.AsBoolean();
-    setChecked(isaretli);
+    switch (FAlan.DataType()) {
+    case TAlanTipi::String:
+        setChecked(FAlan.AsString() == u"1");
+        break;
+    case TAlanTipi::Integer:
+        // An empty field, as an older file leaves it, reads 0: off.
+        setChecked(FAlan.AsInteger() == 1);
+        break;
+    default:
+        setChecked(FAlan.AsBoolean());
+        break;
+    }
 }
 
 void TDBOnayKutusu::Tiklandi(bool isaretli) {
     FKaynak->Tablo().Edit();
-    if (FAlan.DataType() == TAlanTipi::String) {
+    switch (FAlan.DataType()) {
+    case TAlanTipi::String:
         FAlan.SetAsString(isaretli ? QStringLiteral("1") : QStringLiteral("0"));
-    } else {
+        break;
+    case TAlanTipi::Integer:
+        FAlan.SetAsInteger(isaretli ? 1 : 0);
+        break;
+    default:
         FAlan.SetAsBoolean(isaretli);
+        break;
     }
 }

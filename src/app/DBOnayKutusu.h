@@ -6,7 +6,7 @@
 
 class TVeriKaynagi;
 
-// A check box bound to a field: a Boolean, or a one-character flag stored as "1" / "0".
+// A check box bound to a field: a Boolean, a one-character flag stored as "1" / "0", or an Integer 1 / 0.
 class TDBOnayKutusu : public QCheckBox {
     Q_OBJECT
 

@@ -33,7 +33,7 @@ Seçenekler:
   --tip 1|2             1 = Brüt'ten Net'e, 2 = Net'ten Brüt'e (varsayılan 1)
   --birikmis-gv TUTAR   Birikmiş GV Matrahı
   --sakatlik 1|2|3|4    1 = Sağlam, 2..4 = 1. .. 3. Derece (varsayılan 1)
-  --agi 0|1             Asgari Gecim Indirimi (varsayılan 1)
+  --agi 0|1             Asgari Gecim Indirimi (varsayılan 1; asgari ücret istisnalı dönemde uygulanmaz)
   --es-agi 0|1          Eş'e AGİ Uygula (varsayılan 0)
   --cocuk SAYI          Çocuk Sayısı
   --hayat TUTAR         Hayat Sigortası
@@ -42,12 +42,14 @@ Seçenekler:
   --ikramiye TUTAR      İkramiye Tutarı
   --harcirah TUTAR      Harcırah Tutarı
   --grup AD             Hesaplama Grubu (varsayılan: ilk sigorta grubu)
+  --isv-indirimi 0|1    5510 İşveren İndirimi: grubun indirim oranı kadar işveren primi düşülür
+                        (varsayılan 0)
   --json                sonuç JSON olarak
   --csv                 sonuç CSV olarak (alan adları, nokta ondalık, tam duyarlık)
   --toplu DOSYA         CSV dosyasındaki her çalışanı hesaplar: başlık satırı Pers_T alan adlarıdır
                         (MAAS_1, MAAS_2, HESAPLAMA_TIPI, BIRIKMIS_GV, SAKATLIK_DERECESI, AGI, ES_AGI,
                         COCUK_AGI, HAYAT_SIGORTASI, BIREYSEL_EMEKLILIK, PRIM_TUTARI, IKRAMIYE_TUTARI,
-                        HARCIRAH_TUTARI, PERSONEL_GRUBU) ve isteğe bağlı ilk sütun AD; boş hücre
+                        HARCIRAH_TUTARI, PERSONEL_GRUBU, ISV_INDIRIMI) ve isteğe bağlı ilk sütun AD; boş hücre
                         varsayılanı alır, boş MAAS_2 ise MAAS_1'i. Çıktı her çalışan için bir satırdır:
                         --json ile JSON satırları, aksi halde AD, toplam satırı ve özet sütunlarıyla CSV.
   --help                bu yardım
@@ -84,6 +86,7 @@ const TSecenek GirdiSecenekleri[] = {
     {"--ikramiye", "IKRAMIYE_TUTARI"},
     {"--harcirah", "HARCIRAH_TUTARI"},
     {"--grup", "PERSONEL_GRUBU"},
+    {"--isv-indirimi", "ISV_INDIRIMI"},
 };
 
 const QStringList TopluAlanlari = {QStringLiteral("MAAS_1"),
@@ -99,7 +102,8 @@ const QStringList TopluAlanlari = {QStringLiteral("MAAS_1"),
                                    QStringLiteral("PRIM_TUTARI"),
                                    QStringLiteral("IKRAMIYE_TUTARI"),
                                    QStringLiteral("HARCIRAH_TUTARI"),
-                                   QStringLiteral("PERSONEL_GRUBU")};
+                                   QStringLiteral("PERSONEL_GRUBU"),
+                                   QStringLiteral("ISV_INDIRIMI")};
 
 // Numbers that read back to the same double.
 QString TamSayi(double deger) {

@@ -46,7 +46,10 @@ const TTasarim Tasarim[] = {{"AY_KODU", "Ay Kodu", 52, Renk::clWindow, Renk::clW
                             {"KESINTILER_TOPLAMI", "Kesintiler Toplami", 0, Renk::clWindow, Renk::clWindowText},
                             {"SAKATLIK_INDIRIMI", "Sakatlık İnd.", 90, Renk::clWindow, Renk::clWindowText},
                             {"OZEL_SIGORTA", "Özel Sigorta", 90, Renk::clWindow, Renk::clWindowText},
-                            {"BIREYSEL_EMEKLILIK", "Bireysel Emeklilik", 110, Renk::clWindow, Renk::clWindowText}};
+                            {"BIREYSEL_EMEKLILIK", "Bireysel Emeklilik", 110, Renk::clWindow, Renk::clWindowText},
+                            {"GV_ISTISNASI", "GV İstisnası", 90, Renk::clWindow, Renk::clWindowText},
+                            {"DMVR_ISTISNASI", "Damga Vr.İst.", 90, Renk::clWindow, Renk::clWindowText},
+                            {"ISV_5510_INDIRIMI", "İşv.İndirimi", 90, Renk::clWindow, Renk::clWindowText}};
 
 // The classic default column width.
 constexpr int VarsayilanGenislik = 100;

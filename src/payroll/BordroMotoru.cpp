@@ -29,7 +29,6 @@ bool Aralikta(double deger, double alt, double ust) {
 const std::array<const char*, 12> AyAdlari = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
                                               "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
-
 // Which search of the month reached its bound, for the message.
 struct EAyAramaSiniri {
     int Ay;
@@ -42,13 +41,11 @@ struct EAyAramaSiniri {
 TBordroMotoru::TBordroMotoru(TBordroTablolari& tablolar) : T(tablolar) {}
 
 double TBordroMotoru::GelirVergisiHesapla(double matrah, double kumulatif) const {
-    const std::array<const TAlan*, 7> sinirAlanlari = {&T.YsAyar_TMTS_TUTAR1, &T.YsAyar_TMTS_TUTAR2,
-                                                       &T.YsAyar_TMTS_TUTAR3, &T.YsAyar_TMTS_TUTAR4,
-                                                       &T.YsAyar_TMTS_TUTAR5, &T.YsAyar_TMTS_TUTAR6,
-                                                       &T.YsAyar_TMTS_TUTAR7};
-    const std::array<const TAlan*, 7> oranAlanlari = {&T.YsAyar_TMTS_ORAN1, &T.YsAyar_TMTS_ORAN2,
-                                                      &T.YsAyar_TMTS_ORAN3, &T.YsAyar_TMTS_ORAN4,
-                                                      &T.YsAyar_TMTS_ORAN5, &T.YsAyar_TMTS_ORAN6,
+    const std::array<const TAlan*, 7> sinirAlanlari = {
+        &T.YsAyar_TMTS_TUTAR1, &T.YsAyar_TMTS_TUTAR2, &T.YsAyar_TMTS_TUTAR3, &T.YsAyar_TMTS_TUTAR4,
+        &T.YsAyar_TMTS_TUTAR5, &T.YsAyar_TMTS_TUTAR6, &T.YsAyar_TMTS_TUTAR7};
+    const std::array<const TAlan*, 7> oranAlanlari = {&T.YsAyar_TMTS_ORAN1, &T.YsAyar_TMTS_ORAN2, &T.YsAyar_TMTS_ORAN3,
+                                                      &T.YsAyar_TMTS_ORAN4, &T.YsAyar_TMTS_ORAN5, &T.YsAyar_TMTS_ORAN6,
                                                       &T.YsAyar_TMTS_ORAN7};
     // The limits with an empty one on either side: bracket k reads its own, the one below and the one above.
     std::array<double, 9> sinir{};
@@ -110,9 +107,12 @@ double TBordroMotoru::BruttenNete(double brut, const TMaasParametreleri& p) cons
     }
     const double prim = Yuvarla((matrah / 100) * IsciPrimOrani());
     const double issizlik = Yuvarla(T.SigGrup_TISCI_ISSIZLIK_ORANI.AsFloat() * (matrah / 100));
-    const double vergi =
-        Evet(T.SigGrup_TKES_GLVR) ? GelirVergisiHesapla(brut - prim - issizlik - p.Indirim, p.Kumulatif) : 0;
-    const double damga = Evet(T.SigGrup_TKES_DM) ? Yuvarla(T.YsAyar_TDMVR_ORANI.AsFloat() * (brut / 1000)) : 0;
+    double vergi = Evet(T.SigGrup_TKES_GLVR) ? GelirVergisiHesapla(brut - prim - issizlik - p.Indirim, p.Kumulatif) : 0;
+    double damga = Evet(T.SigGrup_TKES_DM) ? Yuvarla(T.YsAyar_TDMVR_ORANI.AsFloat() * (brut / 1000)) : 0;
+    if (p.Istisna) {
+        vergi = vergi - Kucuk(p.VergiIstisnasi, vergi);
+        damga = damga - Kucuk(p.DamgaIstisnasi, damga);
+    }
     return brut - (prim + issizlik + vergi + damga);
 }
 
@@ -126,8 +126,12 @@ double TBordroMotoru::EkOdemeBruttenNete(double brut, const TEkOdemeParametreler
     }
     const double prim = p.Prim ? Yuvarla((kisim / 100) * IsciPrimOrani()) : 0;
     const double issizlik = p.Issizlik ? Yuvarla(T.SigGrup_TISCI_ISSIZLIK_ORANI.AsFloat() * (kisim / 100)) : 0;
-    const double vergi = p.Vergi ? GelirVergisiHesapla(brut - prim - issizlik, p.Kumulatif) : 0;
-    const double damga = p.Damga ? Yuvarla(T.YsAyar_TDMVR_ORANI.AsFloat() * (brut / 1000)) : 0;
+    double vergi = p.Vergi ? GelirVergisiHesapla(brut - prim - issizlik, p.Kumulatif) : 0;
+    double damga = p.Damga ? Yuvarla(T.YsAyar_TDMVR_ORANI.AsFloat() * (brut / 1000)) : 0;
+    if (p.Istisna) {
+        vergi = vergi - Kucuk(p.VergiIstisnasi, vergi);
+        damga = damga - Kucuk(p.DamgaIstisnasi, damga);
+    }
     return brut - (prim + issizlik + vergi + damga);
 }
 
@@ -174,7 +178,7 @@ double TBordroMotoru::NettenBrute(double hedef, int gun, double indirim, double 
     if (gun == 0 || hedef == 0) {
         return 0;
     }
-    const TMaasParametreleri p{gun, indirim, kumulatif};
+    const TMaasParametreleri p{gun, indirim, kumulatif, AyIstisnasi, AuVergisi, AuDamgasi};
     const bool hizli = gun > 0 && HizliAramaUygun(CirakGrubu(T.Pers_TPERSONEL_GRUBU.AsString()));
     return Ara(
         hedef, [&](double brut) { return BruttenNete(brut, p); }, hizli);
@@ -186,7 +190,17 @@ double TBordroMotoru::EkOdemeNettenBrute(double hedef, int gun, bool prim, bool 
     if (gun == 0 || hedef == 0) {
         return 0;
     }
-    const TEkOdemeParametreleri p{gun, prim, issizlik, vergi, damga, oncekiMatrah, kumulatif};
+    // An extra payment uses what the month has left of its exemptions.
+    const TEkOdemeParametreleri p{gun,
+                                  prim,
+                                  issizlik,
+                                  vergi,
+                                  damga,
+                                  oncekiMatrah,
+                                  kumulatif,
+                                  AyIstisnasi,
+                                  AuVergisi - T.Bordro_TGV_ISTISNASI.AsFloat(),
+                                  AuDamgasi - T.Bordro_TDMVR_ISTISNASI.AsFloat()};
     // The extra payment has no floor, so the floor's place does not matter to the guarantee.
     const bool hizli = HizliAramaUygun(true);
     return Ara(
@@ -214,6 +228,25 @@ double TBordroMotoru::AgiHesapla() const {
     const double aylik = Yuvarla(oran1 * (matrah / 100) / 12);
     const double sinir = oran1 * ((OcakTabani - prim - issizlik) / 100);
     return Kucuk(aylik, sinir);
+}
+
+// The stamp duty the employee pays: the rounded duty less the minimum wage's where the period exempts it.
+double TBordroMotoru::OdenecekDamga() const {
+    const double damga = Yuvarla(T.Bordro_TDMVR_KESINTISI.AsFloat());
+    return AyIstisnasi ? damga - T.Bordro_TDMVR_ISTISNASI.AsFloat() : damga;
+}
+
+void TBordroMotoru::AsgariUcretIstisnasiHesapla() {
+    AyIstisnasi = T.YsAyar_TAU_ISTISNASI.AsInteger() == 1;
+    AuMatrahi = AuVergisi = AuDamgasi = 0;
+    if (!AyIstisnasi) {
+        return;
+    }
+    const double asgari = T.YsAyar_TMATRAH_TABAN.AsFloat();
+    AuMatrahi = asgari - Yuvarla(asgari * T.YsAyar_TAU_ISCI_PRIM_ORANI.AsFloat() / 100) -
+                Yuvarla(asgari * T.YsAyar_TAU_ISSIZLIK_ORANI.AsFloat() / 100);
+    AuVergisi = GelirVergisiHesapla(AuMatrahi, T.Pers_TBIRIKMIS_AU_MATRAHI.AsFloat());
+    AuDamgasi = Yuvarla(asgari * T.YsAyar_TDMVR_ORANI.AsFloat() / 1000);
 }
 
 void TBordroMotoru::AylikSatirHesapla() {
@@ -251,15 +284,25 @@ void TBordroMotoru::AylikSatirHesapla() {
     if (Evet(T.SigGrup_TKES_GLVR)) {
         T.Bordro_TGV_KESINTISI.SetAsFloat(
             GelirVergisiHesapla(T.Bordro_TGV_MATRAHI.AsFloat(), T.Pers_TBIRIKMIS_GV_SON.AsFloat()));
-        const double odenecek = T.Bordro_TGV_KESINTISI.AsFloat() - T.Bordro_TAGI_TUTARI.AsFloat();
-        T.Bordro_TGV_KESINTISI_2.SetAsFloat(odenecek > 0 ? odenecek : 0);
+        if (AyIstisnasi) {
+            // The minimum wage's own tax is not paid; there is no allowance in such a period.
+            const double gelirVergisi = T.Bordro_TGV_KESINTISI.AsFloat();
+            T.Bordro_TGV_ISTISNASI.SetAsFloat(Kucuk(AuVergisi, gelirVergisi));
+            T.Bordro_TGV_KESINTISI_2.SetAsFloat(gelirVergisi - T.Bordro_TGV_ISTISNASI.AsFloat());
+        } else {
+            const double odenecek = T.Bordro_TGV_KESINTISI.AsFloat() - T.Bordro_TAGI_TUTARI.AsFloat();
+            T.Bordro_TGV_KESINTISI_2.SetAsFloat(odenecek > 0 ? odenecek : 0);
+        }
     }
     if (Evet(T.SigGrup_TKES_DM)) {
         T.Bordro_TDMVR_MATRAHI.SetAsFloat(aylikBrut + ikramiye + harcirah + primTutari);
         T.Bordro_TDMVR_KESINTISI.SetAsFloat(T.Bordro_TDMVR_MATRAHI.AsFloat() / 1000 * T.YsAyar_TDMVR_ORANI.AsFloat());
+        if (AyIstisnasi) {
+            T.Bordro_TDMVR_ISTISNASI.SetAsFloat(Kucuk(AuDamgasi, Yuvarla(T.Bordro_TDMVR_KESINTISI.AsFloat())));
+        }
     }
     T.Bordro_TKESINTILER_TOPLAMI.SetAsFloat(sskPrimi + sskIssizlik + T.Bordro_TGV_KESINTISI_2.AsFloat() +
-                                            Yuvarla(T.Bordro_TDMVR_KESINTISI.AsFloat()));
+                                            OdenecekDamga());
     T.Bordro_TNET_ODENEN.SetAsFloat(T.Bordro_TBRUT_UCRET.AsFloat() - T.Bordro_TKESINTILER_TOPLAMI.AsFloat());
 }
 
@@ -290,6 +333,9 @@ void TBordroMotoru::IsverenPayiHesapla() {
     // The employee's rounding difference falls to the employer.
     T.Bordro_TSSK_PRIMI_ISVEREN.SetAsFloat(toplam - Yuvarla(T.Bordro_TSSK_PRIMI.AsFloat()));
     T.Bordro_TSSK_ISSIZLIK_ISVEREN.SetAsFloat(matrah / 100 * T.SigGrup_TISV_ISSIZLIK_ORANI.AsFloat());
+    if (T.Pers_TISV_INDIRIMI.AsBoolean()) {
+        T.Bordro_TISV_5510_INDIRIMI.SetAsFloat(Yuvarla(matrah / 100 * T.SigGrup_TISV_5510IND_ORANI.AsFloat()));
+    }
 }
 
 void TBordroMotoru::IsvereneMaliyetHesapla() {
@@ -297,11 +343,16 @@ void TBordroMotoru::IsvereneMaliyetHesapla() {
         Yuvarla(T.Bordro_TNET_ODENEN.AsFloat()) + Yuvarla(T.Bordro_TSSK_PRIMI.AsFloat()) +
         Yuvarla(T.Bordro_TSSK_ISSIZLIK_PRIMI.AsFloat()) + Yuvarla(T.Bordro_TSSK_PRIMI_ISVEREN.AsFloat()) +
         Yuvarla(T.Bordro_TSSK_ISSIZLIK_ISVEREN.AsFloat()) + Yuvarla(T.Bordro_TGV_KESINTISI_2.AsFloat()) +
-        Yuvarla(T.Bordro_TDMVR_KESINTISI.AsFloat()));
+        OdenecekDamga());
+    if (T.Pers_TISV_INDIRIMI.AsBoolean()) {
+        T.Bordro_TISVERENE_MALIYET.SetAsFloat(T.Bordro_TISVERENE_MALIYET.AsFloat() -
+                                              T.Bordro_TISV_5510_INDIRIMI.AsFloat());
+    }
 }
 
 void TBordroMotoru::AyHesapla(int ay) {
     T.YsAyar_T.Locate(T.YsAyar_TAYKODU, ay <= 6 ? 1 : 7);
+    AsgariUcretIstisnasiHesapla();
     T.Bordro_T.Append();
     T.Bordro_TAY_KODU.SetAsInteger(ay);
 
@@ -333,7 +384,7 @@ void TBordroMotoru::AyHesapla(int ay) {
     }
     T.Bordro_THARCIRAH_TUTARI.SetAsFloat(T.Pers_THARCIRAH_TUTARI.AsFloat());
 
-    T.Bordro_TAGI_TUTARI.SetAsFloat(AgiHesapla());
+    T.Bordro_TAGI_TUTARI.SetAsFloat(AyIstisnasi ? 0 : AgiHesapla());
     AylikSatirHesapla();
 
     // Premium and bonus are searched on top of what the month has reached; the bonus search leaves out the base
@@ -386,6 +437,9 @@ void TBordroMotoru::AyHesapla(int ay) {
     T.Pers_TBIRIKMIS_GV_2.SetAsFloat(T.Pers_TBIRIKMIS_GV_2.AsFloat() + T.Bordro_TGV_MATRAHI.AsFloat());
     T.Pers_TBIRIKMIS_OZEL_SIG.SetAsFloat(T.Pers_TBIRIKMIS_OZEL_SIG.AsFloat() + T.Bordro_TOZEL_SIGORTA.AsFloat());
     T.Pers_TBIRIKMIS_BES.SetAsFloat(T.Pers_TBIRIKMIS_BES.AsFloat() + T.Bordro_TBIREYSEL_EMEKLILIK.AsFloat());
+    if (AyIstisnasi) {
+        T.Pers_TBIRIKMIS_AU_MATRAHI.SetAsFloat(T.Pers_TBIRIKMIS_AU_MATRAHI.AsFloat() + AuMatrahi);
+    }
     if (ay == 1) {
         T.Pers_THES_BRUTMAAS.SetAsFloat(T.Bordro_TBRUT_UCRET.AsFloat());
         T.Pers_THES_NETMAASI.SetAsFloat(T.Bordro_TNET_ODENEN.AsFloat());
@@ -396,9 +450,10 @@ void TBordroMotoru::AyHesapla(int ay) {
 
 TSonuc TBordroMotoru::YillikHesapla() {
     // What a failed run puts back.
-    const std::array<TAlan, 6> sonuclar = {T.Pers_TBIRIKMIS_GV_2, T.Pers_TBIRIKMIS_OZEL_SIG, T.Pers_TBIRIKMIS_BES,
-                                           T.Pers_THES_BRUTMAAS,  T.Pers_THES_NETMAASI,      T.Pers_THES_ISV_MALIYETI};
-    std::array<QVariant, 6> eskiSonuclar;
+    const std::array<TAlan, 7> sonuclar = {T.Pers_TBIRIKMIS_GV_2,       T.Pers_TBIRIKMIS_OZEL_SIG, T.Pers_TBIRIKMIS_BES,
+                                           T.Pers_TBIRIKMIS_AU_MATRAHI, T.Pers_THES_BRUTMAAS,      T.Pers_THES_NETMAASI,
+                                           T.Pers_THES_ISV_MALIYETI};
+    std::array<QVariant, 7> eskiSonuclar;
     for (size_t i = 0; i < sonuclar.size(); ++i) {
         eskiSonuclar[i] = sonuclar[i].Value();
     }
@@ -412,6 +467,7 @@ TSonuc TBordroMotoru::YillikHesapla() {
     T.Pers_TBIRIKMIS_GV_2.SetAsFloat(0);
     T.Pers_TBIRIKMIS_OZEL_SIG.SetAsFloat(0);
     T.Pers_TBIRIKMIS_BES.SetAsFloat(0);
+    T.Pers_TBIRIKMIS_AU_MATRAHI.SetAsFloat(0);
     T.Pers_T.Post();
 
     try {

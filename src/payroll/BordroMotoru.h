@@ -18,6 +18,10 @@ public:
         int Gun = 30;
         double Indirim = 0;   // the month's disability deduction
         double Kumulatif = 0; // tax base of the year before the month
+        // The minimum-wage exemptions of the month, where the period has them.
+        bool Istisna = false;
+        double VergiIstisnasi = 0;
+        double DamgaIstisnasi = 0;
     };
     // Fixed parameters of one extra-payment search (premium, bonus, travel allowance).
     struct TEkOdemeParametreleri {
@@ -28,6 +32,10 @@ public:
         bool Damga = false;
         double OncekiMatrah = 0; // premium base the month has already used
         double Kumulatif = 0;    // tax base the month has already reached
+        // What is still unused of the month's minimum-wage exemptions.
+        bool Istisna = false;
+        double VergiIstisnasi = 0;
+        double DamgaIstisnasi = 0;
     };
 
     explicit TBordroMotoru(TBordroTablolari& tablolar);
@@ -61,6 +69,15 @@ public:
     double YillikTaban = 0;
     double AyPrimMatrahi = 0;
     double AyVergiMatrahi = 0;
+
+    // The minimum-wage exemptions of the month being computed: on when its period has AU_ISTISNASI 1. The tax
+    // base of the minimum wage, its income tax on the minimum-wage bases of the earlier months, its stamp duty.
+    bool AyIstisnasi = false;
+    double AuMatrahi = 0;
+    double AuVergisi = 0;
+    double AuDamgasi = 0;
+    void AsgariUcretIstisnasiHesapla();
+    double OdenecekDamga() const;
 
     // The plain search when false; kept as the reference of the fast one.
     bool HizliArama = true;

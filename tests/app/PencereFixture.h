@@ -25,7 +25,7 @@ inline QApplication& Uygulama() {
     return *uygulama;
 }
 
-// A program folder of its own with the shipped data, and the main window on it.
+// A program folder of its own with a shipped data set, and the main window on it.
 class PencereFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,7 +36,7 @@ protected:
         QDir().mkpath(VeriDizini());
         if (DagitimVerisi) {
             for (const QString& ad : {QStringLiteral("YasalSabit.Ini"), QStringLiteral("SigortaGrup.Ini")}) {
-                QFile::copy(QStringLiteral(KELVARIN_DIST_DATA "/") + ad, VeriDizini() + ad);
+                QFile::copy(VeriSeti + u'/' + ad, VeriDizini() + ad);
             }
         }
     }
@@ -64,6 +64,8 @@ protected:
     }
 
     bool DagitimVerisi = true;
+    // Which shipped set is copied; the 2021 one unless a test asks for the current data.
+    QString VeriSeti = QStringLiteral(KELVARIN_DIST_DATA "/../Data2021");
     QTemporaryDir Klasor;
     TAnaFormF* Pencere = nullptr;
 };

@@ -322,7 +322,10 @@ TEST(HesapKomutu, DefaultOutputIsTheReadableTableInTurkishFormatWithTheSummary) 
         }
         EXPECT_TRUE(satirlar[1].contains(u" 10.000,00 ")) << satirlar[1].toStdString();
         EXPECT_TRUE(satirlar[1].contains(u" 7.417,41 ")) << satirlar[1].toStdString();
-        EXPECT_TRUE(satirlar[1].endsWith(u" 12.250,00")) << satirlar[1].toStdString();
+        // Right-justified under its title, which the exemption and incentive columns follow.
+        const qsizetype maliyetSonu =
+            satirlar[0].indexOf(u"İşverene Maliyet") + QStringView(u"İşverene Maliyet").size();
+        EXPECT_TRUE(satirlar[1].left(maliyetSonu).endsWith(u" 12.250,00")) << satirlar[1].toStdString();
         EXPECT_EQ(satirlar[13].split(u' ', Qt::SkipEmptyParts).first(), u"Toplam"_s);
         EXPECT_TRUE(satirlar[13].contains(u" 120.000,00 ")) << satirlar[13].toStdString();
         EXPECT_EQ(satirlar[14], QString());

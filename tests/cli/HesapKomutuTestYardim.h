@@ -21,8 +21,9 @@ struct TKomutSonucu {
     QString Hata;
 };
 
+// The 2021 set, whose published figures most tests check.
 inline QString DagitimVerisi() {
-    return QString::fromUtf8(KELVARIN_DIST_DATA);
+    return QString::fromUtf8(KELVARIN_DIST_DATA "/../Data2021");
 }
 
 inline bool KlasorKopyala(const QString& kaynak, const QString& hedef) {

@@ -64,7 +64,8 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
     ysAyar = Ekle(ysAyar, u"MTS_ORAN"_s, 1, 7, u"F"_s);
     ysAyar << u"DMVR_ORANI:F"_s;
     ysAyar = Ekle(ysAyar, u"SAKATLIK_TUT"_s, 1, 3, u"F"_s);
-    ysAyar << u"ISYERI_KES_ORANI:F"_s << u"MATRAH_TABAN_OCAK:F"_s << u"AYKODU:I"_s;
+    ysAyar << u"ISYERI_KES_ORANI:F"_s << u"MATRAH_TABAN_OCAK:F"_s << u"AYKODU:I"_s << u"AU_ISTISNASI:I"_s
+           << u"AU_ISCI_PRIM_ORANI:F"_s << u"AU_ISSIZLIK_ORANI:F"_s;
     EXPECT_EQ(Alanlar(T.YsAyar_T), ysAyar);
 
     EXPECT_EQ(Alanlar(T.SigGrup_T), (QStringList{u"KES_GLVR:S1"_s,
@@ -108,7 +109,9 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
                                               u"BIRIKMIS_BES:F"_s,
                                               u"HES_BRUTMAAS:F"_s,
                                               u"HES_NETMAASI:F"_s,
-                                              u"HES_ISV_MALIYETI:F"_s}));
+                                              u"HES_ISV_MALIYETI:F"_s,
+                                              u"ISV_INDIRIMI:B"_s,
+                                              u"BIRIKMIS_AU_MATRAHI:F"_s}));
 
     EXPECT_EQ(Alanlar(T.Bordro_T), (QStringList{u"AY_KODU:I"_s,
                                                 u"SAKATLIK_INDIRIMI:F"_s,
@@ -133,7 +136,10 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
                                                 u"AGI_TUTARI:F"_s,
                                                 u"SSK_PRIMI_ISVEREN:F"_s,
                                                 u"SSK_ISSIZLIK_ISVEREN:F"_s,
-                                                u"ISVERENE_MALIYET:F"_s}));
+                                                u"ISVERENE_MALIYET:F"_s,
+                                                u"GV_ISTISNASI:F"_s,
+                                                u"DMVR_ISTISNASI:F"_s,
+                                                u"ISV_5510_INDIRIMI:F"_s}));
 }
 
 TEST(BordroTablolari, OnlyTheGroupNameIsRequiredAndOnlyBirikmisGvSonIsCalculated) {

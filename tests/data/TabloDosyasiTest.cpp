@@ -431,6 +431,9 @@ TEST_F(TabloDosyasiTest, SavedLegalConstantsRecordHasTheExactBytes) {
                                                "ISYERI_KES_ORANI=0.14\r\n"
                                                "MATRAH_TABAN_OCAK=\r\n"
                                                "AYKODU=1\r\n"
+                                               "AU_ISTISNASI=\r\n"
+                                               "AU_ISCI_PRIM_ORANI=\r\n"
+                                               "AU_ISSIZLIK_ORANI=\r\n"
                                                "\r\n"
                                                "[RecNo2]\r\n"
                                                "MATRAH_TABAN=1000.5\r\n"
@@ -456,6 +459,9 @@ TEST_F(TabloDosyasiTest, SavedLegalConstantsRecordHasTheExactBytes) {
                                                "ISYERI_KES_ORANI=\r\n"
                                                "MATRAH_TABAN_OCAK=\r\n"
                                                "AYKODU=7\r\n"
+                                               "AU_ISTISNASI=\r\n"
+                                               "AU_ISCI_PRIM_ORANI=\r\n"
+                                               "AU_ISSIZLIK_ORANI=\r\n"
                                                "\r\n"));
 }
 

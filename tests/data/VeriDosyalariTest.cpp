@@ -26,7 +26,8 @@ using namespace VeriDosyalari;
 
 namespace {
 
-const QString DistVeri = QStringLiteral(KELVARIN_DIST_DATA "/");
+// The 2021 set: the figures below were taken from it.
+const QString DistVeri = QStringLiteral(KELVARIN_DIST_DATA "/../Data2021/");
 const QByteArray Bom("\xEF\xBB\xBF");
 
 // One record as "NAME=value" texts; an empty field has nothing after '='.
@@ -267,8 +268,8 @@ TEST_F(VeriDosyalariTest, FirstStartWithOnlyTheBaseFilesBuildsBothPeriodsAndTheU
     ASSERT_EQ(Donemler(T), (QStringList{u"1:3577.5"_s, u"7:3577.5"_s}));
     QStringList ilk = Kayit(T.YsAyar_T, 0);
     QStringList ikinci = Kayit(T.YsAyar_T, 1);
-    EXPECT_EQ(ilk.takeLast(), u"AYKODU=1"_s);
-    EXPECT_EQ(ikinci.takeLast(), u"AYKODU=7"_s);
+    EXPECT_TRUE(ilk.removeOne(u"AYKODU=1"_s)) << ilk.join(u' ').toStdString();
+    EXPECT_TRUE(ikinci.removeOne(u"AYKODU=7"_s)) << ikinci.join(u' ').toStdString();
     EXPECT_EQ(ilk, ikinci) << "both periods come from the same base values";
     EXPECT_EQ(T.YsAyar_TAYKODU.AsInteger(), 7) << "the period of the selected tab is current";
 
@@ -470,21 +471,18 @@ TEST_F(VeriDosyalariTest, ShippedDataLoadsWithThe2021ValuesAndFiveGroups) {
         const TSonuc sonuc = Baslat({1, saltOkunur});
         ASSERT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
 
-        const QStringList beklenen{u"MATRAH_TABAN=3577.5"_s,  u"MATRAH_TAVAN=26831.4"_s,
-                                   u"MTS_TUTAR1=24000"_s,     u"MTS_TUTAR2=53000"_s,
-                                   u"MTS_TUTAR3=190000"_s,    u"MTS_TUTAR4=650000"_s,
-                                   u"MTS_TUTAR5=999999999"_s, u"MTS_TUTAR6="_s,
-                                   u"MTS_TUTAR7="_s,          u"MTS_ORAN1=15"_s,
-                                   u"MTS_ORAN2=20"_s,         u"MTS_ORAN3=27"_s,
-                                   u"MTS_ORAN4=35"_s,         u"MTS_ORAN5=40"_s,
-                                   u"MTS_ORAN6="_s,           u"MTS_ORAN7="_s,
-                                   u"DMVR_ORANI=7.59"_s,      u"SAKATLIK_TUT1=1500"_s,
-                                   u"SAKATLIK_TUT2=860"_s,    u"SAKATLIK_TUT3=380"_s,
-                                   u"ISYERI_KES_ORANI=2"_s,   u"MATRAH_TABAN_OCAK=3577.5"_s};
+        const QStringList beklenen{
+            u"MATRAH_TABAN=3577.5"_s, u"MATRAH_TAVAN=26831.4"_s, u"MTS_TUTAR1=24000"_s, u"MTS_TUTAR2=53000"_s,
+            u"MTS_TUTAR3=190000"_s, u"MTS_TUTAR4=650000"_s, u"MTS_TUTAR5=999999999"_s, u"MTS_TUTAR6="_s,
+            u"MTS_TUTAR7="_s, u"MTS_ORAN1=15"_s, u"MTS_ORAN2=20"_s, u"MTS_ORAN3=27"_s, u"MTS_ORAN4=35"_s,
+            u"MTS_ORAN5=40"_s, u"MTS_ORAN6="_s, u"MTS_ORAN7="_s, u"DMVR_ORANI=7.59"_s, u"SAKATLIK_TUT1=1500"_s,
+            u"SAKATLIK_TUT2=860"_s, u"SAKATLIK_TUT3=380"_s, u"ISYERI_KES_ORANI=2"_s, u"MATRAH_TABAN_OCAK=3577.5"_s,
+            // A file from before the exemptions: they load empty, which means off.
+            u"AU_ISTISNASI="_s, u"AU_ISCI_PRIM_ORANI="_s, u"AU_ISSIZLIK_ORANI="_s};
         ASSERT_EQ(T.YsAyar_T.RecordCount(), 2);
         for (int k = 0; k < 2; ++k) {
             QStringList kayit = Kayit(T.YsAyar_T, k);
-            EXPECT_EQ(kayit.takeLast(), k == 0 ? u"AYKODU=1"_s : u"AYKODU=7"_s);
+            EXPECT_TRUE(kayit.removeOne(k == 0 ? u"AYKODU=1"_s : u"AYKODU=7"_s)) << kayit.join(u' ').toStdString();
             EXPECT_EQ(kayit, beklenen);
         }
 

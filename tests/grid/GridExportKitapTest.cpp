@@ -163,7 +163,7 @@ protected:
 TEST_F(GridExportKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberFormat) {
     const TKitap k = Kitap(Grid);
     const QList<TGridSutunu> sutunlar = TK_BordroF::TasarimSutunlari(QFont()).Sutunlar;
-    for (int p = 1; p <= 24; ++p) {
+    for (int p = 1; p <= 27; ++p) {
         const QString baslik = Adres(p, 1);
         EXPECT_EQ(k.Hucreler.value(baslik).Tur, u"s"_s) << baslik.toStdString();
         EXPECT_EQ(k.Metin(baslik), sutunlar[p - 1].TitleCaption) << baslik.toStdString();
@@ -181,7 +181,7 @@ TEST_F(GridExportKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberForma
     EXPECT_EQ(k.Hucreler.value(u"D14"_s).Deger, u"120000"_s);
     EXPECT_FALSE(k.Hucreler.contains(u"A14"_s)) << "the totals row has no month";
     EXPECT_FALSE(k.Hucreler.contains(u"A15"_s));
-    EXPECT_FALSE(k.Hucreler.contains(u"Y1"_s));
+    EXPECT_FALSE(k.Hucreler.contains(u"AB1"_s));
 }
 
 TEST_F(GridExportKitapTest, ZeroAndNegativeAmountsLeaveTheirCellsEmpty) {

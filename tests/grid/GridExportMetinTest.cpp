@@ -10,7 +10,7 @@ namespace {
 
 using GridExportMetinTest = GridExportFixture;
 
-TEST_F(GridExportMetinTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentyFourCellsAsTheGridShowsThem) {
+TEST_F(GridExportMetinTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentySevenCellsAsTheGridShowsThem) {
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 1, {}).Basarili);
 
     const QString dosya = TabanAd() + u"1.txt"_s;
@@ -29,8 +29,8 @@ TEST_F(GridExportMetinTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentyF
     EXPECT_EQ(satirlar[0].split(u'\t'), basliklar);
     for (int kayit = 0; kayit < 13; ++kayit) {
         const QStringList hucreler = satirlar[kayit + 1].split(u'\t');
-        ASSERT_EQ(hucreler.size(), 24) << "record " << kayit;
-        for (int sutun = 0; sutun < 24; ++sutun) {
+        ASSERT_EQ(hucreler.size(), 27) << "record " << kayit;
+        for (int sutun = 0; sutun < 27; ++sutun) {
             EXPECT_EQ(hucreler[sutun], Gorunen(kayit, sutun)) << "record " << kayit << ", column " << sutun;
         }
     }
@@ -138,12 +138,12 @@ TEST_F(GridExportMetinTest, AnEncipheredExportReadsBackWithItsPasswordOnly) {
     const QStringList satirlar = CrLfSatirlari(QString::fromUtf8(sifreli));
     ASSERT_EQ(satirlar.size(), 14);
     const QStringList baslik = satirlar[0].split(u'\t');
-    ASSERT_EQ(baslik.size(), 26);
-    EXPECT_EQ(baslik.mid(0, 24), CrLfSatirlari(QString::fromUtf8(acik))[0].split(u'\t'));
-    EXPECT_EQ(TBlowfish::Sifreden(sifre).MetinCoz(baslik[24]), std::optional<QString>(SifreKontrolMetni));
-    EXPECT_EQ(baslik[25], u"SAWED!!125"_s);
+    ASSERT_EQ(baslik.size(), 29);
+    EXPECT_EQ(baslik.mid(0, 27), CrLfSatirlari(QString::fromUtf8(acik))[0].split(u'\t'));
+    EXPECT_EQ(TBlowfish::Sifreden(sifre).MetinCoz(baslik[27]), std::optional<QString>(SifreKontrolMetni));
+    EXPECT_EQ(baslik[28], u"SAWED!!125"_s);
     const QStringList ocak = satirlar[1].split(u'\t');
-    ASSERT_EQ(ocak.size(), 24);
+    ASSERT_EQ(ocak.size(), 27);
     EXPECT_EQ(TBlowfish::Sifreden(sifre).MetinCoz(ocak[3]), std::optional<QString>(u"10.000,00"_s));
 
     EXPECT_TRUE(AktarimSifreliMi(sifreli));

@@ -160,15 +160,16 @@ TEST(K_BordroTest, TheTotalsRowIsRedWithWhiteTextAndTheColumnsKeepTheirColours) 
     TVeriKaynagi kaynak(t.Bordro_T);
     TK_BordroF pencere(&kaynak, QString(), nullptr);
     const TGridModeli* m = pencere.NVRXDBGrid1->Model();
-    ASSERT_EQ(m->columnCount(), 24);
+    ASSERT_EQ(m->columnCount(), 27);
     EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NET ÖDENEN"));
     EXPECT_EQ(pencere.NVRXDBGrid1->Gorunum()->columnWidth(0), 52);
     EXPECT_EQ(pencere.NVRXDBGrid1->Gorunum()->columnWidth(23), 110);
+    EXPECT_EQ(pencere.NVRXDBGrid1->Gorunum()->columnWidth(26), 90);
     EXPECT_EQ(m->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(m->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 157));
     EXPECT_EQ(m->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(206, 255, 236));
     EXPECT_EQ(m->index(0, 7).data(Qt::BackgroundRole).value<QColor>(), QColor(243, 221, 255));
-    for (int sutun : {0, 2, 5, 23}) {
+    for (int sutun : {0, 2, 5, 23, 26}) {
         SCOPED_TRACE(sutun);
         EXPECT_EQ(m->index(2, sutun).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
         EXPECT_EQ(m->index(2, sutun).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));

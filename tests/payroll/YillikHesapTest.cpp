@@ -179,12 +179,13 @@ TEST_F(YillikHesapTest, ASearchThatReachesItsBoundEndsTheRunAndLeavesTheTablesAs
     EXPECT_EQ(T.Pers_TBIRIKMIS_GV_2.AsFloat(), oncekiMatrah);
 }
 
-// The figures published for 2021, on the data the program ships.
+// The figures published for 2021, on the 2021 set the program ships beside the current one.
 TEST(YillikHesapDagitim, ShippedConstantsGiveThePublishedFiguresOf2021) {
     TBordroTablolari t;
     TNvStorage ayarlar;
-    ayarlar.SetFileName(QStringLiteral(KELVARIN_DIST_DATA "/Settings.Ini"));
-    ASSERT_TRUE(VeriDosyalari::Yukle(t, QStringLiteral(KELVARIN_DIST_DATA "/"), ayarlar, {1, true}).Basarili);
+    ayarlar.SetFileName(QStringLiteral(KELVARIN_DIST_DATA "/../Data2021/Settings.Ini"));
+    ASSERT_TRUE(
+        VeriDosyalari::Yukle(t, QStringLiteral(KELVARIN_DIST_DATA "/../Data2021/"), ayarlar, {1, true}).Basarili);
     TBordroMotoru motor(t);
     t.Pers_T.Open();
     t.Bordro_T.Open();

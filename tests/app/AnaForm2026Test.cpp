@@ -1,0 +1,186 @@
+#include "PencereFixture.h"
+
+#include "app/DBEdit.h"
+#include "app/DBOnayKutusu.h"
+#include "grid/K_BordroU.h"
+#include "grid/NVRXDBGrid.h"
+
+#include <QGroupBox>
+#include <QTabBar>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The window on the data the program ships now: the constants of 2026.
+class AnaForm2026Test : public PencereFixture {
+protected:
+    void SetUp() override {
+        VeriSeti = QStringLiteral(KELVARIN_DIST_DATA);
+        PencereFixture::SetUp();
+    }
+
+    void Tikla(QCheckBox* kutu) { QTest::mouseClick(kutu, Qt::LeftButton, {}, QPoint(8, kutu->height() / 2)); }
+
+    // January's value of a payroll field, to the cent.
+    QString Ocak(const TAlan& alan) const {
+        return QString::number(Pencere->T.Bordro_T.Deger(0, alan.Index()).Sayi, 'f', 2);
+    }
+
+    void Donem(int ayKodu, std::optional<int> istisna) {
+        TBordroTablolari& t = Pencere->T;
+        ASSERT_TRUE(t.YsAyar_T.Locate(u"AYKODU"_s, ayKodu));
+        t.YsAyar_T.Edit();
+        if (istisna) {
+            t.YsAyar_TAU_ISTISNASI.SetAsInteger(*istisna);
+        } else {
+            t.YsAyar_TAU_ISTISNASI.Clear();
+        }
+        t.YsAyar_T.Post();
+    }
+};
+
+TEST_F(AnaForm2026Test, TheShippedConstantsSwitchTheExemptionsOnInBothPeriodsAndLeaveTheIncentiveOff) {
+    TAnaFormF& w = Ac();
+    for (const int ayKodu : {1, 7}) {
+        SCOPED_TRACE(ayKodu);
+        ASSERT_TRUE(w.T.YsAyar_T.Locate(u"AYKODU"_s, ayKodu));
+        EXPECT_EQ(w.T.YsAyar_TMATRAH_TABAN.AsFloat(), 33030);
+        EXPECT_EQ(w.T.YsAyar_TISYERI_KES_ORANI.AsFloat(), 2.25);
+        EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 1);
+        EXPECT_EQ(w.T.YsAyar_TAU_ISCI_PRIM_ORANI.AsFloat(), 14);
+        EXPECT_EQ(w.T.YsAyar_TAU_ISSIZLIK_ORANI.AsFloat(), 1);
+    }
+    w.sTabControl1Change();
+    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 33030);
+    EXPECT_FALSE(w.T.Pers_TISV_INDIRIMI.AsBoolean());
+    EXPECT_FALSE(w.CheckISV_INDIRIMI->isChecked());
+    EXPECT_FALSE(w.AgiGrubu->isEnabled());
+    EXPECT_FALSE(w.DBCheckBox10->isEnabled());
+
+    QTest::keyClick(&w, Qt::Key_F6);
+    EXPECT_TRUE(w.CheckAU_ISTISNASI->isChecked());
+    EXPECT_EQ(Bul<TDBEdit>("EditAU_ISCI_PRIM_ORANI")->text(), u"14"_s);
+    EXPECT_EQ(Bul<TDBEdit>("EditAU_ISSIZLIK_ORANI")->text(), u"1"_s);
+    EXPECT_EQ(w.size(), QSize(637, 500));
+}
+
+TEST_F(AnaForm2026Test, F2ReproducesThePublishedFiguresOfJanuary2026) {
+    struct TDurum {
+        const char* Brut;
+        bool Tesvik;
+        const char* Net;
+        const char* GelirVergisi;
+        const char* GvIstisnasi;
+        const char* OdenecekGv;
+        const char* OdenecekDamga;
+        const char* Tesvik5510;
+        const char* Maliyet; // empty: not published
+    };
+    const TDurum durumlar[] = {
+        // The whole tax of the minimum wage is its own exemption.
+        {"33030", false, "28.075,50", "4211.33", "4211.33", "0.00", "0.00", "0.00", ""},
+        {"50000", true, "40.207,53", "6375.00", "4211.33", "2163.67", "128.80", "1000.00", "60.875,00"},
+    };
+    TAnaFormF& w = Ac();
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Brut);
+        w.TemizleExecute(&w);
+        w.RxDBCalcEdit2->setFocus();
+        w.RxDBCalcEdit2->selectAll();
+        QTest::keyClicks(w.RxDBCalcEdit2, QString::fromLatin1(d.Brut));
+        if (d.Tesvik) {
+            Tikla(w.CheckISV_INDIRIMI);
+        }
+        EXPECT_EQ(w.T.Pers_TISV_INDIRIMI.AsBoolean(), d.Tesvik);
+        QTest::keyClick(w.RxDBCalcEdit2, Qt::Key_F2);
+
+        EXPECT_EQ(Bul<TDBEdit>("EditHES_NETMAASI")->text(), QString::fromUtf8(d.Net));
+        EXPECT_EQ(Ocak(w.T.Bordro_TGV_KESINTISI), QString::fromLatin1(d.GelirVergisi));
+        EXPECT_EQ(Ocak(w.T.Bordro_TGV_ISTISNASI), QString::fromLatin1(d.GvIstisnasi));
+        EXPECT_EQ(Ocak(w.T.Bordro_TGV_KESINTISI_2), QString::fromLatin1(d.OdenecekGv));
+        const double damga = std::round(w.T.Bordro_T.Deger(0, w.T.Bordro_TDMVR_KESINTISI.Index()).Sayi * 100) / 100 -
+                             w.T.Bordro_T.Deger(0, w.T.Bordro_TDMVR_ISTISNASI.Index()).Sayi;
+        EXPECT_EQ(QString::number(damga, 'f', 2), QString::fromLatin1(d.OdenecekDamga));
+        EXPECT_EQ(Ocak(w.T.Bordro_TAGI_TUTARI), u"0.00"_s);
+        EXPECT_EQ(Ocak(w.T.Bordro_TISV_5510_INDIRIMI), QString::fromLatin1(d.Tesvik5510));
+        if (*d.Maliyet != '\0') {
+            EXPECT_EQ(Bul<TDBEdit>("EditHES_ISV_MALIYETI")->text(), QString::fromUtf8(d.Maliyet));
+        }
+    }
+}
+
+// The allowance group follows the period the constants page shows; an empty field is a file from before.
+TEST_F(AnaForm2026Test, TheAllowanceGroupIsDisabledWhileTheShownPeriodHasTheExemption) {
+    struct TDurum {
+        const char* Ad;
+        std::optional<int> Birinci, Ikinci;
+        int Sekme;
+        bool Acik;
+    };
+    const TDurum durumlar[] = {
+        {"first period with it, first shown", 1, 0, 0, false},
+        {"first period with it, second shown", 1, 0, 1, true},
+        {"second period with it, second shown", 0, 1, 1, false},
+        {"neither, first shown", 0, 0, 0, true},
+        {"empty fields of an older file", std::nullopt, std::nullopt, 0, true},
+        {"both, second shown", 1, 1, 1, false},
+    };
+    TAnaFormF& w = Ac();
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        Donem(1, d.Birinci);
+        Donem(7, d.Ikinci);
+        w.sTabControl1->setCurrentIndex(d.Sekme);
+        w.sTabControl1Change();
+        EXPECT_EQ(w.AgiGrubu->isEnabled(), d.Acik);
+        EXPECT_EQ(w.DBCheckBox10->isEnabled(), d.Acik);
+        EXPECT_EQ(w.CheckAU_ISTISNASI->isChecked(), !d.Acik);
+    }
+}
+
+TEST_F(AnaForm2026Test, TheExemptionBoxWritesOneOrZeroAndTheAllowanceRuleHoldsWhenItIsOff) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F6);
+    Tikla(w.CheckAU_ISTISNASI);
+    EXPECT_FALSE(w.T.YsAyar_TAU_ISTISNASI.IsNull());
+    EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 0);
+    EXPECT_TRUE(w.AgiGrubu->isEnabled());
+    EXPECT_TRUE(w.CheckES_AGI->isEnabled());
+
+    Tikla(w.DBCheckBox10);
+    EXPECT_FALSE(w.T.Pers_TAGI.AsBoolean());
+    EXPECT_TRUE(w.DBCheckBox10->isEnabled());
+    EXPECT_FALSE(w.CheckES_AGI->isEnabled());
+    EXPECT_FALSE(w.EditCOCUK_AGI->isEnabled());
+
+    Tikla(w.CheckAU_ISTISNASI);
+    EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 1);
+    EXPECT_FALSE(w.AgiGrubu->isEnabled());
+    // The choice is kept with the period when the other one is shown.
+    w.sTabControl1->setCurrentIndex(1);
+    ASSERT_TRUE(w.T.YsAyar_T.Locate(u"AYKODU"_s, 1));
+    EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 1);
+}
+
+TEST_F(AnaForm2026Test, TheDetailWindowEndsWithTheExemptionsAndTheIncentive) {
+    TAnaFormF& w = Ac();
+    const QList<TGridSutunu> sutunlar = w.K_BordroF->NVRXDBGrid1->Columns().Sutunlar;
+    ASSERT_GE(sutunlar.size(), 3);
+    const struct {
+        const char* Alan;
+        const char* Baslik;
+    } son[] = {
+        {"GV_ISTISNASI", "GV İstisnası"}, {"DMVR_ISTISNASI", "Damga Vr.İst."}, {"ISV_5510_INDIRIMI", "İşv.İndirimi"}};
+    for (int i = 0; i < 3; ++i) {
+        const TGridSutunu& s = sutunlar[sutunlar.size() - 3 + i];
+        EXPECT_EQ(s.FieldName, QString::fromLatin1(son[i].Alan));
+        EXPECT_EQ(s.TitleCaption, QString::fromUtf8(son[i].Baslik));
+        EXPECT_EQ(s.Width, 90);
+    }
+}
+
+} // namespace
