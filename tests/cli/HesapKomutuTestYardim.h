@@ -91,15 +91,3 @@ inline QStringList KlasorIcerigi(const QString& klasor) {
     icerik.sort();
     return icerik;
 }
-
-// The default locale for the life of a test; the calculator must not depend on it.
-class TVarsayilanYerel {
-public:
-    explicit TVarsayilanYerel(const QLocale& yerel) { QLocale::setDefault(yerel); }
-    ~TVarsayilanYerel() { QLocale::setDefault(FEski); }
-    TVarsayilanYerel(const TVarsayilanYerel&) = delete;
-    TVarsayilanYerel& operator=(const TVarsayilanYerel&) = delete;
-
-private:
-    QLocale FEski;
-};

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -93,3 +94,15 @@ void PrintTo(const T& durum, std::ostream* os) {
 }
 
 } // namespace
+
+// The default locale of the process for the lifetime of the object: what is written must not depend on it.
+class TVarsayilanYerel {
+public:
+    explicit TVarsayilanYerel(const QLocale& yerel) { QLocale::setDefault(yerel); }
+    ~TVarsayilanYerel() { QLocale::setDefault(FEski); }
+    TVarsayilanYerel(const TVarsayilanYerel&) = delete;
+    TVarsayilanYerel& operator=(const TVarsayilanYerel&) = delete;
+
+private:
+    QLocale FEski;
+};

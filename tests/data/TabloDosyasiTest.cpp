@@ -24,18 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The default locale of the process for the lifetime of the object.
-class TVarsayilanYerel {
-public:
-    explicit TVarsayilanYerel(const QLocale& yerel) { QLocale::setDefault(yerel); }
-    ~TVarsayilanYerel() { QLocale::setDefault(FEski); }
-    TVarsayilanYerel(const TVarsayilanYerel&) = delete;
-    TVarsayilanYerel& operator=(const TVarsayilanYerel&) = delete;
-
-private:
-    QLocale FEski;
-};
-
 class TEditorGozlemci : public TTabloGozlemci {
 public:
     std::function<void()> BekleyenGirdi;
