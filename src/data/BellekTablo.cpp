@@ -847,10 +847,12 @@ void TBellekTablo::SayiYaz(int alan, double deger) {
         hedef.Metin = QString();
     }
     FDegisti = true;
-    if (!FAlanlar[size_t(alan)].Calculated) {
+    if (FHesaplananVar && !FAlanlar[size_t(alan)].Calculated) {
         HesaplananlariDoldur();
     }
-    Bildir([alan](TTabloGozlemci* g) { g->AlanDegisti(alan); });
+    if (!FGozlemciler.empty()) {
+        Bildir([alan](TTabloGozlemci* g) { g->AlanDegisti(alan); });
+    }
 }
 
 void TBellekTablo::HesaplananlariDoldur() {
