@@ -5,7 +5,7 @@
 #include "common/Blowfish.h"
 #include "common/DosyaIslemleri.h"
 #include "common/SayiBicim.h"
-#include "grid/HTMLeAktar.h"
+#include "grid/GridAktarim.h"
 #include "grid/NVRXDBGrid.h"
 
 #include <QBuffer>

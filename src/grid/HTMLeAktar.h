@@ -1,17 +1,13 @@
 #pragma once
 
 #include "common/Sonuc.h"
-#include "data/BellekTablo.h"
+#include "grid/GridAktarim.h"
 
-#include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QIODevice;
-class QProgressBar;
-class QStatusBar;
 class TNVRXDBGrid;
 
 // The grid's HTML export: every row of its data set with its visible columns as one table, written to base
@@ -26,42 +22,3 @@ TSonuc HTMLSayfasiYaz(TNVRXDBGrid& grid, QIODevice& hedef, const std::function<v
 // progress bar runs on the grid's status bar, and opens the page. Without a data source or with a closed data
 // set nothing happens.
 TSonuc HTMLeAktar(TNVRXDBGrid& grid, const QString& tabanAd);
-
-// What the grid's exports share.
-
-// A visible column of the grid as the exports see it.
-struct TAktarimSutunu {
-    QString Baslik;
-    TAlan Alan;         // invalid when the column names no field of the table: its cells stay empty
-    Qt::Alignment Hiza; // horizontal, as the grid shows the column
-    QString Metin(const QLocale& yerel) const; // the current record's text as the grid shows it
-};
-
-// The visible columns in display order.
-QList<TAktarimSutunu> AktarimSutunlari(const TNVRXDBGrid& grid);
-
-// Walks the table from the first record to the end: the after-scroll handler is detached and the bound controls
-// suspended meanwhile, then the handler is attached again and called once. The cursor stays on the last record.
-void AktarimKayitlariniGez(TBellekTablo& tablo, const std::function<void()>& kayit);
-
-// The progress of an export on a status bar. Its panels are the labels placed on it, in order: the bar's maximum
-// is the number the second one shows (0 when it shows none). The bar lies from x 230 to 2 pixels before the right
-// edge and goes with this object, also when the export fails; the status bar then shows its panels again.
-class TAktarimIlerlemesi {
-public:
-    TAktarimIlerlemesi(QStatusBar* durum, const QString& metin);
-    ~TAktarimIlerlemesi();
-    TAktarimIlerlemesi(const TAktarimIlerlemesi&) = delete;
-    TAktarimIlerlemesi& operator=(const TAktarimIlerlemesi&) = delete;
-
-    // One record more; lets the windows repaint.
-    void Ilerle();
-
-private:
-    QPointer<QStatusBar> FDurum;
-    QPointer<QProgressBar> FCubuk;
-    int FKonum = 0;
-};
-
-// Writes all bytes to the device; the device's reason when it fails.
-TSonuc AktarimCihazaYaz(QIODevice& hedef, const QByteArray& icerik);
