@@ -1,6 +1,6 @@
 #include "about/AboutU.h"
 
-#include "app/GenelU.h"
+#include "widgets/GenelU.h"
 #include "common/ProgramKimligi.h"
 
 #include <QFrame>

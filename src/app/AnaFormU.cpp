@@ -1,14 +1,14 @@
 #include "app/AnaFormU.h"
 
 #include "about/NVAbout.h"
-#include "app/ActionList.h"
-#include "app/BalonIpucu.h"
-#include "app/DBEdit.h"
-#include "app/DBOnayKutusu.h"
-#include "app/DBSecimKutusu.h"
-#include "app/GenelU.h"
-#include "app/NvZendorGenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBOnayKutusu.h"
+#include "widgets/DBSecimKutusu.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
@@ -19,10 +19,10 @@
 #include "grid/K_BordroU.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
-#include "online/BannerOynatici.h"
-#include "online/BannerServisi.h"
-#include "online/NVSurumKontrol.h"
-#include "online/YasalSabitGuncelle.h"
+#include "onlineui/BannerOynatici.h"
+#include "onlineui/BannerServisi.h"
+#include "onlineui/NVSurumKontrol.h"
+#include "onlineui/YasalSabitGuncelle.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -782,12 +782,36 @@ void TAnaFormF::SurumKontrolExecute() {
     surumKontrol->Execute();
 }
 
-void TAnaFormF::BtnGUNCELLEClick() {
+void TAnaFormF::BtnGUNCELLEClick() { YasalSabitGuncelleyici().Calistir(); }
+
+TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
     if (YasalSabitGuncelle1 == nullptr) {
-        YasalSabitGuncelle1 = new TYasalSabitGuncelle(this);
+        YasalSabitGuncelle1 = new TYasalSabitGuncelle(*this, this);
+        connect(YasalSabitGuncelle1, &TYasalSabitGuncelle::SabitlerGuncellendi, this, [this] {
+            sTabControl1Change();
+            GuncellemeTarihiGoster();
+        });
     }
-    YasalSabitGuncelle1->Calistir();
+    return *YasalSabitGuncelle1;
 }
+
+int TAnaFormF::GosterilenDonem() const { return sTabControl1->currentIndex() == 0 ? 1 : 2; }
+
+void TAnaFormF::MesgulBasla() { NvGenelCmp->FFormFiltreBasla(this, ActionKS, {}); }
+
+void TAnaFormF::MesgulBitir() { NvGenelCmp->FFormFiltreBitir(this, ActionKS); }
+
+TBellekTablo& TAnaFormF::YasalSabitTablosu() { return T.YsAyar_T; }
+
+TNvStorage& TAnaFormF::AyarDeposu() { return NvStorage1; }
+
+QString TAnaFormF::VeriDizini() const { return NvGenelCmp->VeriDizini(); }
+
+QString TAnaFormF::ProgramDizini() const { return NvGenelCmp->ProgramDizini(); }
+
+QWidget* TAnaFormF::Pencere() { return this; }
+
+QWidget* TAnaFormF::BalonHedefi() { return BtnGUNCELLE; }
 
 void TAnaFormF::FormatlariAyarla() {
     T.FormatlariAyarla();

@@ -2,6 +2,7 @@
 
 #include "data/BordroTablolari.h"
 #include "data/NvStorage.h"
+#include "onlineui/YasalSabitGuncelle.h"
 #include "payroll/BordroMotoru.h"
 
 #include <QWidget>
@@ -28,7 +29,6 @@ class TK_BordroF;
 class TNVAbout;
 class TNvZendorGenelCmp;
 class TVeriKaynagi;
-class TYasalSabitGuncelle;
 
 // "MIRALTEK Kelvarin" followed by the program name, the first eight characters of the version, the letter f
 // and the beta suffix of an eleven-character version.
@@ -36,7 +36,7 @@ QString PencereBasligi(const QString& programAdi, const QString& surum);
 
 // The main window: the command bar, the calculation page, the legal constants and insurance groups page, and
 // the banner strip. It owns the four tables and everything the commands work with.
-class TAnaFormF : public QWidget {
+class TAnaFormF : public QWidget, private TYasalSabitGuncellemeHedefi {
     Q_OBJECT
 
 public:
@@ -54,6 +54,8 @@ public:
     void HakkindaExecute();
     void SurumKontrolExecute();
     void BtnGUNCELLEClick();
+    // The web update, made on first use.
+    TYasalSabitGuncelle& YasalSabitGuncelleyici();
 
     void FormatlariAyarla();
     void GuncellemeTarihiGoster();
@@ -115,6 +117,17 @@ protected:
     void closeEvent(QCloseEvent* olay) override;
 
 private:
+    // What the web update sees of the window.
+    int GosterilenDonem() const override;
+    void MesgulBasla() override;
+    void MesgulBitir() override;
+    TBellekTablo& YasalSabitTablosu() override;
+    TNvStorage& AyarDeposu() override;
+    QString VeriDizini() const override;
+    QString ProgramDizini() const override;
+    QWidget* Pencere() override;
+    QWidget* BalonHedefi() override;
+
     void FormShow();
     // Entries of the grids' popup menu.
     QString YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek = {}) const;

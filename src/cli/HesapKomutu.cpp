@@ -1,6 +1,6 @@
 #include "cli/HesapKomutu.h"
 
-#include "common/NvGenelU.h"
+#include "data/NvGenelU.h"
 #include "common/SayiBicim.h"
 #include "data/BordroTablolari.h"
 #include "data/NvStorage.h"

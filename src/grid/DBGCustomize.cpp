@@ -1,6 +1,6 @@
 #include "grid/DBGCustomize.h"
 
-#include "app/GenelU.h"
+#include "widgets/GenelU.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Renkler.h"
 

@@ -1,6 +1,6 @@
 #include "grid/GridAktarim.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
 

@@ -1,7 +1,7 @@
 #include "grid/GridExceleAktar.h"
 
-#include "app/GenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/Blowfish.h"
 #include "common/DosyaIslemleri.h"
 #include "common/SayiBicim.h"

@@ -1,6 +1,6 @@
 #include "grid/GridModeli.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/NVRXDBGrid.h"
 

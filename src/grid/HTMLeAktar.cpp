@@ -1,7 +1,7 @@
 #include "grid/HTMLeAktar.h"
 
-#include "app/GenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "common/SayiBicim.h"

@@ -1,6 +1,6 @@
 #include "grid/K_BordroU.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
 

@@ -1,8 +1,8 @@
 #include "grid/K_NvRxDBGridGenelU.h"
 
-#include "app/GenelU.h"
-#include "app/NvZendorGenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "grid/DBGCustomize.h"

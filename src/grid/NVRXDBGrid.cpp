@@ -1,6 +1,6 @@
 #include "grid/NVRXDBGrid.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/GridModeli.h"
 #include "grid/K_NvRxDBGridGenelU.h"

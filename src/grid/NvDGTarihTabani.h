@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "grid/NVRXDBGrid.h"
 
 #include <QCoreApplication>

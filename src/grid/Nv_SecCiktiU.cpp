@@ -1,7 +1,7 @@
 #include "grid/Nv_SecCiktiU.h"
 
-#include "app/GenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/NVRXDBGrid.h"
 

@@ -1,5 +1,5 @@
 #include "about/AboutU.h"
-#include "app/GenelU.h"
+#include "widgets/GenelU.h"
 #include "common/KelvarinTestYardim.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "PencereFixture.h"
 
-#include "app/DBEdit.h"
-#include "app/DBOnayKutusu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBOnayKutusu.h"
 #include "grid/K_BordroU.h"
 #include "grid/NVRXDBGrid.h"
 

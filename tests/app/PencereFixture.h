@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AnaFormU.h"
-#include "app/GenelU.h"
+#include "widgets/GenelU.h"
 #include "app/Gorunum.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "grid/DBGCustomize.h"
 
-#include "app/GenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "data/BordroTablolari.h"
 #include "grid/GridModeli.h"

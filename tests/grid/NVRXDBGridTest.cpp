@@ -1,5 +1,5 @@
 #include "grid/NVRXDBGrid.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "data/BordroTablolari.h"
 #include "grid/GridModeli.h"
 #include "grid/K_BordroU.h"

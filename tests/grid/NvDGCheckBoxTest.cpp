@@ -1,6 +1,6 @@
 #include "grid/NvDGCheckBox.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"

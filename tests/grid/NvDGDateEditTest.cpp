@@ -1,8 +1,8 @@
 #include "grid/NvDGDateEdit.h"
 #include "grid/NvDGTimeEdit.h"
 
-#include "app/NvZendorGenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "grid/GridModeli.h"
 #include "grid/K_NvRxDBGridGenelU.h"
 #include "grid/NVRXDBGrid.h"

@@ -1,10 +1,11 @@
-#include "YerelSunucu.h"
+#include "online/YerelSunucu.h"
 
-#include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
 #include "online/CurlIstemci.h"
 
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <thread>
 
@@ -20,7 +21,6 @@ const QByteArray EskiIcerik = "ESKI=1\r\n";
 class FtpIstemciTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Uygulama();
         const TSonuc basladi = Sunucu.Baslat(Kullanici, Parola);
         ASSERT_TRUE(basladi) << basladi.Hata.toStdString();
         ASSERT_TRUE(Klasor.isValid());
@@ -101,7 +101,6 @@ namespace {
 class HttpIstemciTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Uygulama();
         const TSonuc basladi = Sunucu.Baslat();
         ASSERT_TRUE(basladi) << basladi.Hata.toStdString();
         ASSERT_TRUE(Klasor.isValid());

@@ -1,4 +1,4 @@
-#include "YerelSunucu.h"
+#include "online/YerelSunucu.h"
 
 #include <QDir>
 #include <QFile>

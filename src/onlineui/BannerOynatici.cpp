@@ -1,4 +1,4 @@
-#include "online/BannerOynatici.h"
+#include "onlineui/BannerOynatici.h"
 
 #include "common/DosyaIslemleri.h"
 

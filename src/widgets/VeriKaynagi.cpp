@@ -1,4 +1,4 @@
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 
 TVeriKaynagi::TVeriKaynagi(TBellekTablo& tablo, QObject* ebeveyn) : QObject(ebeveyn), FTablo(tablo) {
     FTablo.GozlemciEkle(this);

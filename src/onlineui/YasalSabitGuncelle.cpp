@@ -1,9 +1,8 @@
-#include "online/YasalSabitGuncelle.h"
+#include "onlineui/YasalSabitGuncelle.h"
 
-#include "app/AnaFormU.h"
-#include "app/GenelU.h"
-#include "app/NvZendorGenelU.h"
+#include "widgets/GenelU.h"
 #include "common/Saat.h"
+#include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
 #include "online/SunucuAyarlari.h"
 
@@ -37,17 +36,17 @@ protected:
 
 } // namespace
 
-TYasalSabitGuncelle::TYasalSabitGuncelle(TAnaFormF* form) : QObject(form), FForm(form) {}
+TYasalSabitGuncelle::TYasalSabitGuncelle(TYasalSabitGuncellemeHedefi& hedef, QObject* ebeveyn)
+    : QObject(ebeveyn), FHedef(hedef) {}
 
 void TYasalSabitGuncelle::Calistir() {
-    TAnaFormF& f = *FForm;
-    const int donem = f.sTabControl1->currentIndex() == 0 ? 1 : 2;
+    const int donem = FHedef.GosterilenDonem();
     if (SoruKutusu(QStringLiteral("%1.Dönem yasal sabitleri güncellensin mi?").arg(donem), MB_ICONQUESTION) == IDNO) {
         return;
     }
-    f.NvGenelCmp->FFormFiltreBasla(&f, f.ActionKS, {});
+    FHedef.MesgulBasla();
     TSonuc sonuc = Indir();
-    f.NvGenelCmp->FFormFiltreBitir(&f, f.ActionKS);
+    FHedef.MesgulBitir();
     if (sonuc) {
         sonuc = Aktar(donem);
     }
@@ -57,9 +56,8 @@ void TYasalSabitGuncelle::Calistir() {
 }
 
 TSonuc TYasalSabitGuncelle::Indir() {
-    TAnaFormF& f = *FForm;
-    const QString veriDizini = f.NvGenelCmp->VeriDizini();
-    if (QFileInfo::exists(f.NvGenelCmp->ProgramDizini() + GelistiriciIsareti)) {
+    const QString veriDizini = FHedef.VeriDizini();
+    if (QFileInfo::exists(FHedef.ProgramDizini() + GelistiriciIsareti)) {
         FGelistirici = true;
     }
     const TSunucuAyarlari ayarlar = TSunucuAyarlari::Oku(veriDizini + VeriDosyalari::AyarDosyasi);
@@ -69,7 +67,8 @@ TSonuc TYasalSabitGuncelle::Indir() {
     const TCurlSureleri sureler = Sureler;
 
     TKapatmaEngeli engel;
-    f.installEventFilter(&engel);
+    QWidget* pencere = FHedef.Pencere();
+    pencere->installEventFilter(&engel);
     TSonuc sonuc;
     QEventLoop dongu;
     std::thread is([&] {
@@ -81,27 +80,27 @@ TSonuc TYasalSabitGuncelle::Indir() {
     });
     dongu.exec();
     is.join();
-    f.removeEventFilter(&engel);
+    pencere->removeEventFilter(&engel);
     return sonuc;
 }
 
 TSonuc TYasalSabitGuncelle::Aktar(int donem) {
-    TAnaFormF& f = *FForm;
-    TSonuc sonuc =
-        VeriDosyalari::YasalSabitAktar(f.T.YsAyar_T, donem == 1 ? 1 : 7, f.NvGenelCmp->VeriDizini(), f.NvStorage1);
+    TNvStorage& depo = FHedef.AyarDeposu();
+    TSonuc sonuc = VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(),
+                                                  depo);
     if (!sonuc) {
         return sonuc;
     }
-    f.sTabControl1Change();
-    const QVariant onceki = f.NvStorage1.Deger(TarihAdi);
-    f.NvStorage1.DegerAyarla(TarihAdi, Saat::Simdi());
-    sonuc = f.NvStorage1.SaveValues();
+    const QVariant onceki = depo.Deger(TarihAdi);
+    depo.DegerAyarla(TarihAdi, Saat::Simdi());
+    sonuc = depo.SaveValues();
     if (!sonuc) {
         // The stored date stays the one of the last update that was written.
-        f.NvStorage1.DegerAyarla(TarihAdi, onceki);
+        depo.DegerAyarla(TarihAdi, onceki);
+        Q_EMIT SabitlerGuncellendi();
         return sonuc;
     }
-    f.GuncellemeTarihiGoster();
-    BilgiVer(QStringLiteral("Yasal sabitler WEB den güncellendi."), 2, f.BtnGUNCELLE);
+    Q_EMIT SabitlerGuncellendi();
+    BilgiVer(QStringLiteral("Yasal sabitler WEB den güncellendi."), 2, FHedef.BalonHedefi());
     return TSonuc::Tamam();
 }

@@ -1,6 +1,6 @@
-#include "app/DBOnayKutusu.h"
+#include "widgets/DBOnayKutusu.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 
 TDBOnayKutusu::TDBOnayKutusu(const QString& baslik, TVeriKaynagi* kaynak, const TAlan& alan, QWidget* ebeveyn)
     : QCheckBox(baslik, ebeveyn), FKaynak(kaynak), FAlan(alan) {

@@ -1,15 +1,15 @@
-#include "YerelSunucu.h"
+#include "online/YerelSunucu.h"
 
-#include "app/ActionList.h"
-#include "app/BalonIpucu.h"
-#include "app/DBEdit.h"
-#include "app/NvZendorGenelU.h"
-#include "app/PanelFiltreA.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/PanelFiltreA.h"
 #include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
 #include "common/Saat.h"
-#include "online/YasalSabitGuncelle.h"
+#include "onlineui/YasalSabitGuncelle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -76,8 +76,7 @@ protected:
         TAnaFormF& w = Ac();
         w.UcretHesapExecute(w.YasalSabitler);
         w.sTabControl1->setCurrentIndex(sekme);
-        w.YasalSabitGuncelle1 = new TYasalSabitGuncelle(&w);
-        w.YasalSabitGuncelle1->Sureler.FtpOkumaMs = 1000;
+        w.YasalSabitGuncelleyici().Sureler.FtpOkumaMs = 1000;
         return w;
     }
 

@@ -1,4 +1,4 @@
-#include "app/BalonIpucu.h"
+#include "widgets/BalonIpucu.h"
 
 #include <QApplication>
 #include <QGridLayout>

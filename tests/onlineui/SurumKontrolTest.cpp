@@ -1,13 +1,13 @@
-#include "YerelSunucu.h"
+#include "online/YerelSunucu.h"
 
 #include "app/PencereFixture.h"
-#include "app/TsBitBtnNV.h"
+#include "widgets/TsBitBtnNV.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
-#include "common/NvGenelU.h"
+#include "data/NvGenelU.h"
 #include "common/Saat.h"
-#include "online/NVSurumKontrol.h"
-#include "online/SurumKontrolU7.h"
+#include "onlineui/NVSurumKontrol.h"
+#include "onlineui/SurumKontrolU7.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

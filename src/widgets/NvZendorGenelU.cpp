@@ -1,7 +1,7 @@
-#include "app/NvZendorGenelU.h"
+#include "widgets/NvZendorGenelU.h"
 
-#include "app/ActionList.h"
-#include "app/PanelFiltreA.h"
+#include "widgets/ActionList.h"
+#include "widgets/PanelFiltreA.h"
 
 #include <QCoreApplication>
 #include <QStackedWidget>

@@ -1,12 +1,12 @@
-#include "online/NVSurumKontrol.h"
+#include "onlineui/NVSurumKontrol.h"
 
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
-#include "common/NvGenelU.h"
+#include "data/NvGenelU.h"
 #include "common/Saat.h"
 #include "data/VeriDosyalari.h"
 #include "online/SunucuAyarlari.h"
-#include "online/SurumKontrolU7.h"
+#include "onlineui/SurumKontrolU7.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "app/DBSecimKutusu.h"
+#include "widgets/DBSecimKutusu.h"
 
-#include "app/VeriKaynagi.h"
+#include "widgets/VeriKaynagi.h"
 
 TDBSecimKutusu::TDBSecimKutusu(TVeriKaynagi* kaynak, const TAlan& alan, QWidget* ebeveyn)
     : QComboBox(ebeveyn), FKaynak(kaynak), FAlan(alan) {

@@ -1,9 +1,9 @@
-#include "online/SurumKontrolU7.h"
+#include "onlineui/SurumKontrolU7.h"
 
-#include "app/GenelU.h"
-#include "app/TsBitBtnNV.h"
+#include "widgets/GenelU.h"
+#include "widgets/TsBitBtnNV.h"
 #include "online/CurlIstemci.h"
-#include "online/NVSurumKontrol.h"
+#include "onlineui/NVSurumKontrol.h"
 #include "online/ServisYaniti.h"
 
 #include <QCheckBox>

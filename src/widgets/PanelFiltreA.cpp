@@ -1,4 +1,4 @@
-#include "app/PanelFiltreA.h"
+#include "widgets/PanelFiltreA.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

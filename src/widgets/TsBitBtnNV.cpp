@@ -1,4 +1,4 @@
-#include "app/TsBitBtnNV.h"
+#include "widgets/TsBitBtnNV.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "GridExportFixture.h"
+#include "GridAktarimFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +33,9 @@ QStringList Sayfa(TNVRXDBGrid& grid) {
     return SayfaSatirlari(hedef.data());
 }
 
-using GridExportHtmlTest = GridExportFixture;
+using HTMLeAktarTest = GridAktarimFixture;
 
-TEST_F(GridExportHtmlTest, TheDetailGridsThirteenRowsGiveTwentyOneLines) {
+TEST_F(HTMLeAktarTest, TheDetailGridsThirteenRowsGiveTwentyOneLines) {
     ASSERT_TRUE(HTMLeAktar(Grid, TabanAd()).Basarili);
 
     const QString dosya = QFileInfo(TabanAd() + u".html"_s).absoluteFilePath();
@@ -70,7 +70,7 @@ TEST_F(GridExportHtmlTest, TheDetailGridsThirteenRowsGiveTwentyOneLines) {
     EXPECT_TRUE(satirlar[19].contains(u"<TD class=ALIGNRIGHT>120.000,00</TD>"_s));
 }
 
-TEST(GridExportHtml, TextsAreEscapedQuotesLeaveRecordLinesAndBlanksBecomeNbsp) {
+TEST(HTMLeAktar, TextsAreEscapedQuotesLeaveRecordLinesAndBlanksBecomeNbsp) {
     KucukTablo k;
     k.Ekle(u"<b>KALIN</b> & \"TIRNAK\""_s, u" "_s, 1234.5);
     k.Ekle(QString(), u"ORTA"_s, -3, false);
@@ -91,7 +91,7 @@ TEST(GridExportHtml, TextsAreEscapedQuotesLeaveRecordLinesAndBlanksBecomeNbsp) {
     EXPECT_EQ(Sayfa(k.Grid), beklenen);
 }
 
-TEST_F(GridExportHtmlTest, AnEmptyDataSetGivesEightLines) {
+TEST_F(HTMLeAktarTest, AnEmptyDataSetGivesEightLines) {
     T.Bordro_T.EmptyTable();
     const QStringList satirlar = Sayfa(Grid);
     ASSERT_EQ(satirlar.size(), 8);
@@ -100,7 +100,7 @@ TEST_F(GridExportHtmlTest, AnEmptyDataSetGivesEightLines) {
     EXPECT_EQ(satirlar[7], SayfaSonu);
 }
 
-TEST_F(GridExportHtmlTest, AnOlderPageIsReplaced) {
+TEST_F(HTMLeAktarTest, AnOlderPageIsReplaced) {
     QDir().mkpath(Klasor.filePath(u"TEMP"_s));
     ASSERT_TRUE(DosyaYaziBaytlari(TabanAd() + u".html"_s, QByteArray(100000, 'x')));
     ASSERT_TRUE(HTMLeAktar(Grid, TabanAd()).Basarili);

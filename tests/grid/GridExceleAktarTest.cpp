@@ -1,4 +1,4 @@
-#include "GridExportFixture.h"
+#include "GridAktarimFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +8,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using GridExportMetinTest = GridExportFixture;
+using GridExceleAktarTest = GridAktarimFixture;
 
-TEST_F(GridExportMetinTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentySevenCellsAsTheGridShowsThem) {
+TEST_F(GridExceleAktarTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentySevenCellsAsTheGridShowsThem) {
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 1, {}).Basarili);
 
     const QString dosya = TabanAd() + u"1.txt"_s;
@@ -48,9 +48,9 @@ struct TAcmaDurumu {
     QStringList Argumanlar; // before the file name; empty when the desktop opens the file
 };
 
-class GridExportAcmaTest : public GridExportFixture, public testing::WithParamInterface<TAcmaDurumu> {};
+class GridExceleAktarAcmaTest : public GridAktarimFixture, public testing::WithParamInterface<TAcmaDurumu> {};
 
-TEST_P(GridExportAcmaTest, TheFileOpensInTheSpreadsheetProgramOrWithTheDesktopsHandler) {
+TEST_P(GridExceleAktarAcmaTest, TheFileOpensInTheSpreadsheetProgramOrWithTheDesktopsHandler) {
     ProgramKurulu = GetParam().ProgramKurulu;
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), GetParam().Mod, {}).Basarili);
 
@@ -67,7 +67,7 @@ TEST_P(GridExportAcmaTest, TheFileOpensInTheSpreadsheetProgramOrWithTheDesktopsH
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GridExport, GridExportAcmaTest,
+    GridExport, GridExceleAktarAcmaTest,
     testing::Values(TAcmaDurumu{"TextInCalc", 1, true, "1.txt", {u"--calc"_s}},
                     TAcmaDurumu{"TextInCalcWithItsOption", 3, true, "1.txt", {u"--calc"_s, u"-o"_s}},
                     TAcmaDurumu{"WorkbookInCalc", 2, true, "0.xlsx", {u"--calc"_s}},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TAcmaDurumu{"OptionTextWithoutCalcOnTheDesktop", 3, false, "1.txt", {u"--calc"_s, u"-o"_s}}),
     [](const testing::TestParamInfo<TAcmaDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
-TEST(GridExportMetin, RecordLinesLoseLineBreaksAndQuotesButTheTitleLineKeepsItsQuotes) {
+TEST(GridExceleAktar, RecordLinesLoseLineBreaksAndQuotesButTheTitleLineKeepsItsQuotes) {
     KucukTablo k;
     k.Ekle(u"Satır 1\r\nSatır 2"_s, u"tek\nsatır"_s, 1234.5);
     k.Ekle(u"\"TIRNAK\" içinde"_s, u"sonda"_s, -3, false);
@@ -91,7 +91,7 @@ TEST(GridExportMetin, RecordLinesLoseLineBreaksAndQuotesButTheTitleLineKeepsItsQ
                                                "TIRNAK içinde\tsonda\t-3,00\tFalse\r\n"_s);
 }
 
-TEST_F(GridExportMetinTest, ANumberHeldOpenByTheSpreadsheetProgramIsSkipped) {
+TEST_F(GridExceleAktarTest, ANumberHeldOpenByTheSpreadsheetProgramIsSkipped) {
     QDir().mkpath(Klasor.filePath(u"TEMP"_s));
     ASSERT_TRUE(DosyaYaziBaytlari(TabanAd() + u"1.txt"_s, "açık belge"));
     ASSERT_TRUE(DosyaYaziBaytlari(Klasor.filePath(u"TEMP/.~lock.Temp1.txt#"_s), "kilit"));
@@ -106,7 +106,7 @@ TEST_F(GridExportMetinTest, ANumberHeldOpenByTheSpreadsheetProgramIsSkipped) {
     EXPECT_EQ(DosyaBaytlari(TabanAd() + u"1.txt"_s), Metin());
 }
 
-TEST_F(GridExportMetinTest, TheSearchForAFreeNumberGivesUpWithAMessageAfterAThousand) {
+TEST_F(GridExceleAktarTest, TheSearchForAFreeNumberGivesUpWithAMessageAfterAThousand) {
     QDir().mkpath(Klasor.filePath(u"TEMP"_s));
     for (int n = 1; n <= EnFazlaAktarimNumarasi; ++n) {
         ASSERT_TRUE(DosyaYaziBaytlari(Klasor.filePath(u"TEMP/.~lock.Temp%1.txt#"_s.arg(n)), {}));
@@ -123,14 +123,14 @@ TEST_F(GridExportMetinTest, TheSearchForAFreeNumberGivesUpWithAMessageAfterAThou
     EXPECT_FALSE(BosAktarimDosyasi(dosyaAlti, bulunan).Basarili);
 }
 
-TEST_F(GridExportMetinTest, APasswordOfBlanksIsNoPassword) {
+TEST_F(GridExceleAktarTest, APasswordOfBlanksIsNoPassword) {
     const QByteArray acik = Metin();
     EXPECT_EQ(Metin(u"   "_s), acik);
     EXPECT_FALSE(AktarimSifreliMi(acik));
     EXPECT_FALSE(acik.contains(SifreliAktarimIsareti.toUtf8()));
 }
 
-TEST_F(GridExportMetinTest, AnEncipheredExportReadsBackWithItsPasswordOnly) {
+TEST_F(GridExceleAktarTest, AnEncipheredExportReadsBackWithItsPasswordOnly) {
     const QString sifre = u"gizli şifre"_s;
     const QByteArray acik = Metin();
     const QByteArray sifreli = Metin(sifre);
@@ -161,7 +161,7 @@ TEST_F(GridExportMetinTest, AnEncipheredExportReadsBackWithItsPasswordOnly) {
     EXPECT_EQ(SifreliAktarimiCoz(acik, sifre), std::nullopt);
 }
 
-TEST_F(GridExportMetinTest, TheWrittenFileTellsWhetherItIsEnciphered) {
+TEST_F(GridExceleAktarTest, TheWrittenFileTellsWhetherItIsEnciphered) {
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 3, u"parola"_s).Basarili);
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd() + u"Acik"_s, 1, {}).Basarili);
     EXPECT_TRUE(AktarimDosyasiSifreliMi(TabanAd() + u"1.txt"_s));
@@ -169,7 +169,7 @@ TEST_F(GridExportMetinTest, TheWrittenFileTellsWhetherItIsEnciphered) {
     EXPECT_FALSE(AktarimDosyasiSifreliMi(TabanAd() + u"9.txt"_s));
 }
 
-TEST(GridExportMetin, EncipheredCellsKeepTheirLineBreaksAndQuotes) {
+TEST(GridExceleAktar, EncipheredCellsKeepTheirLineBreaksAndQuotes) {
     KucukTablo k;
     k.Ekle(u"Satır 1\r\nSatır 2"_s, u"\"TIRNAK\""_s, 0);
     QBuffer hedef;

@@ -1,6 +1,6 @@
-#include "app/GenelU.h"
+#include "widgets/GenelU.h"
 
-#include "app/BalonIpucu.h"
+#include "widgets/BalonIpucu.h"
 #include "common/ProgramKimligi.h"
 
 #include <QAbstractButton>

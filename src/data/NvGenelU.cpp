@@ -1,4 +1,4 @@
-#include "common/NvGenelU.h"
+#include "data/NvGenelU.h"
 
 #include "data/BellekTablo.h"
 #include "data/TabloDosyasi.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GenelU.h"
-#include "app/VeriKaynagi.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/Blowfish.h"
 #include "common/KelvarinTestYardim.h"
 #include "grid/GridExceleAktar.h"
@@ -26,9 +26,9 @@ struct TBaslatilan {
 
 // The detail grid with every designed column over the thirteen rows of a year's run at 10,000 gross a month.
 // Program starts and the desktop's opening of files are recorded instead of done.
-class GridExportFixture : public MotorFixture {
+class GridAktarimFixture : public MotorFixture {
 protected:
-    GridExportFixture() {
+    GridAktarimFixture() {
         T.FormatlariAyarla();
         Personel({{T.Pers_TMAAS_1, 10000}, {T.Pers_TMAAS_2, 10000}});
         EXPECT_TRUE(Motor.YillikHesapla().Basarili);
@@ -43,7 +43,7 @@ protected:
             return true;
         });
     }
-    ~GridExportFixture() override {
+    ~GridAktarimFixture() override {
         HesapTablosu::BaslaticiAyarla({});
         Diyalog::AdresAcici({});
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NvGenelU.h"
+#include "data/NvGenelU.h"
 
 class QWidget;
 class TActionList;

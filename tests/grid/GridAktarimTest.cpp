@@ -1,4 +1,4 @@
-#include "GridExportFixture.h"
+#include "GridAktarimFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,13 +34,13 @@ TSonuc Aktar(TAktarim aktarim, TNVRXDBGrid& grid, const QString& tabanAd) {
     return TSonuc::Hatali(u"?"_s);
 }
 
-class GridExportOrtakTest : public GridExportFixture, public testing::WithParamInterface<TAktarimDurumu> {
+class GridAktarimTest : public GridAktarimFixture, public testing::WithParamInterface<TAktarimDurumu> {
 protected:
     TSonuc Aktar(const QString& tabanAd) { return ::Aktar(GetParam().Aktarim, Grid, tabanAd); }
     TSonuc Aktar() { return Aktar(TabanAd()); }
 };
 
-TEST_P(GridExportOrtakTest, TheCursorEndsOnTheLastRowAndTheAfterScrollHandlerRunsOnceAtTheEnd) {
+TEST_P(GridAktarimTest, TheCursorEndsOnTheLastRowAndTheAfterScrollHandlerRunsOnceAtTheEnd) {
     T.Bordro_T.RecNoAyarla(3);
     int cagri = 0;
     int cagridakiKayit = 0;
@@ -58,7 +58,7 @@ TEST_P(GridExportOrtakTest, TheCursorEndsOnTheLastRowAndTheAfterScrollHandlerRun
     EXPECT_EQ(Grid.Gorunum()->currentIndex().row(), 12);
 }
 
-TEST_P(GridExportOrtakTest, WithoutAnOpenDataSetNothingHappens) {
+TEST_P(GridAktarimTest, WithoutAnOpenDataSetNothingHappens) {
     T.Bordro_T.Close();
     EXPECT_TRUE(Aktar().Basarili);
     TNVRXDBGrid kaynaksiz;
@@ -68,7 +68,7 @@ TEST_P(GridExportOrtakTest, WithoutAnOpenDataSetNothingHappens) {
     EXPECT_TRUE(Acilanlar.isEmpty());
 }
 
-TEST_P(GridExportOrtakTest, AProgressBarRunsOnTheStatusBarAndGoesAfterwards) {
+TEST_P(GridAktarimTest, AProgressBarRunsOnTheStatusBarAndGoesAfterwards) {
     QStatusBar durum;
     durum.resize(600, 20);
     auto* birinci = new QLabel(u"Kayıt Sayısı"_s);
@@ -107,7 +107,7 @@ TEST_P(GridExportOrtakTest, AProgressBarRunsOnTheStatusBarAndGoesAfterwards) {
     }
 }
 
-TEST_P(GridExportOrtakTest, WithoutAStatusBarNoProgressIsShown) {
+TEST_P(GridAktarimTest, WithoutAStatusBarNoProgressIsShown) {
     ASSERT_EQ(Grid.StatusBar(), nullptr);
     int cubuklar = -1;
     QTimer::singleShot(0, &Grid, [&] {
@@ -120,7 +120,7 @@ TEST_P(GridExportOrtakTest, WithoutAStatusBarNoProgressIsShown) {
     EXPECT_EQ(cubuklar, GetParam().KayitArasiOlaylar ? 0 : -1);
 }
 
-TEST_P(GridExportOrtakTest, AFailedExportStillTakesTheProgressBarAway) {
+TEST_P(GridAktarimTest, AFailedExportStillTakesTheProgressBarAway) {
     QStatusBar durum;
     Grid.SetStatusBar(&durum);
     QDir().mkpath(Klasor.path());
@@ -135,7 +135,7 @@ TEST_P(GridExportOrtakTest, AFailedExportStillTakesTheProgressBarAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GridExport, GridExportOrtakTest,
+    GridExport, GridAktarimTest,
     testing::Values(TAktarimDurumu{"Html", TAktarim::Html, u"HTML e Aktarılıyor... "_s, true},
                     TAktarimDurumu{"Text", TAktarim::Metin, u"Excel e Aktarılıyor... "_s, true},
                     TAktarimDurumu{"Workbook", TAktarim::Kitap, u"Excel e Aktarılıyor... "_s, false}),

@@ -1,10 +1,10 @@
-#include "online/BannerServisi.h"
+#include "onlineui/BannerServisi.h"
 
-#include "common/NvGenelU.h"
+#include "data/NvGenelU.h"
 #include "common/Saat.h"
 #include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
-#include "online/BannerOynatici.h"
+#include "onlineui/BannerOynatici.h"
 #include "online/SunucuAyarlari.h"
 
 #include <QFileInfo>

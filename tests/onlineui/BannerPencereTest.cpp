@@ -1,10 +1,10 @@
 #include "BannerTestYardim.h"
-#include "YerelSunucu.h"
+#include "online/YerelSunucu.h"
 
 #include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
-#include "online/BannerOynatici.h"
-#include "online/BannerServisi.h"
+#include "onlineui/BannerOynatici.h"
+#include "onlineui/BannerServisi.h"
 
 #include <QElapsedTimer>
 #include <QFrame>

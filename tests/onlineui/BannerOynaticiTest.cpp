@@ -2,7 +2,7 @@
 
 #include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
-#include "online/BannerOynatici.h"
+#include "onlineui/BannerOynatici.h"
 
 #include <QFrame>
 #include <QTemporaryDir>

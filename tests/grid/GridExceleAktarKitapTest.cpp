@@ -1,4 +1,4 @@
-#include "GridExportFixture.h"
+#include "GridAktarimFixture.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -22,7 +22,7 @@ TEST_P(CalismaKitabiSayiBicimiTest, TheNumberFormatComesFromTheDisplayFormat) {
     EXPECT_EQ(CalismaKitabiSayiBicimi(GetParam().Gosterim), GetParam().Kitap);
 }
 
-INSTANTIATE_TEST_SUITE_P(GridExport, CalismaKitabiSayiBicimiTest,
+INSTANTIATE_TEST_SUITE_P(GridExceleAktar, CalismaKitabiSayiBicimiTest,
                          testing::Values(TNumaraDurumu{"AmountFormat", u",0.00;-,0.00"_s, u"#,##0.00;-#,##0.00"_s},
                                          TNumaraDurumu{"EditFormatWithoutGrouping", u"0.00;-0.00"_s, u"0.00;-0.00"_s},
                                          TNumaraDurumu{"OneSectionStaysOne", u",0.00"_s, u"#,##0.00"_s},
@@ -144,7 +144,7 @@ QString Adres(int sutun, int satir) {
     return harfler + QString::number(satir);
 }
 
-class GridExportKitapTest : public GridExportFixture {
+class GridExceleAktarKitapTest : public GridAktarimFixture {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(u"unzip"_s).isEmpty() && !QFileInfo::exists(u"/usr/bin/python3"_s)) {
@@ -160,7 +160,7 @@ protected:
     }
 };
 
-TEST_F(GridExportKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberFormat) {
+TEST_F(GridExceleAktarKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberFormat) {
     const TKitap k = Kitap(Grid);
     const QList<TGridSutunu> sutunlar = TK_BordroF::TasarimSutunlari(QFont()).Sutunlar;
     for (int p = 1; p <= 27; ++p) {
@@ -184,7 +184,7 @@ TEST_F(GridExportKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberForma
     EXPECT_FALSE(k.Hucreler.contains(u"AB1"_s));
 }
 
-TEST_F(GridExportKitapTest, ZeroAndNegativeAmountsLeaveTheirCellsEmpty) {
+TEST_F(GridExceleAktarKitapTest, ZeroAndNegativeAmountsLeaveTheirCellsEmpty) {
     T.Bordro_T.First();
     T.Bordro_T.Edit();
     T.Bordro_THARCIRAH_TUTARI.SetAsFloat(-50);
@@ -198,7 +198,7 @@ TEST_F(GridExportKitapTest, ZeroAndNegativeAmountsLeaveTheirCellsEmpty) {
     EXPECT_FALSE(k.Hucreler.contains(u"V2"_s)) << "empty disability deduction";
 }
 
-TEST_F(GridExportKitapTest, MoreThanTwentySixColumnsAndOtherFieldsWithTheirValues) {
+TEST_F(GridExceleAktarKitapTest, MoreThanTwentySixColumnsAndOtherFieldsWithTheirValues) {
     TBellekTablo tablo(u"Genis"_s);
     for (int i = 1; i <= 30; ++i) {
         tablo.AlanEkle(KucukTablo::Tanim(u"T%1"_s.arg(i), TAlanTipi::Integer));
@@ -228,7 +228,7 @@ TEST_F(GridExportKitapTest, MoreThanTwentySixColumnsAndOtherFieldsWithTheirValue
     EXPECT_EQ(k.Genislikler.size(), 32);
 }
 
-TEST_F(GridExportKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheTextFiles) {
+TEST_F(GridExceleAktarKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheTextFiles) {
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 2, u"parola"_s).Basarili);
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 0, {}).Basarili);
     const TKitap k = KitapOku(DosyaBaytlari(TabanAd() + u"0.xlsx"_s), Klasor.path());
