@@ -11,6 +11,13 @@ inline const QString GosterimBicimi = QStringLiteral(",0.00;-,0.00"); // groupin
 inline const QString DuzenlemeBicimi = QStringLiteral("0.00;-0.00");  // no grouping
 inline constexpr int OndalikBasamak = 2;
 
+// The largest amount any payroll input may hold; amounts are never negative. Every amount editor and every amount
+// option of the command-line calculator refuses what lies outside, with the one message below.
+inline constexpr double EnBuyukTutar = 999999999999.99;
+inline const QString TutarSiniriMesaji = QStringLiteral("Tutar 0 ile 999.999.999.999,99 arasında olmalıdır.");
+// True for 0 ≤ tutar ≤ EnBuyukTutar (false for NaN).
+inline bool TutarSinirIcinde(double tutar) { return tutar >= 0.0 && tutar <= EnBuyukTutar; }
+
 // The Turkish locale, built explicitly: the machine's own locale may be C.
 QLocale TurkceYerel();
 
