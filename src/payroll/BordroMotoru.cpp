@@ -167,6 +167,7 @@ bool TBordroMotoru::HizliAramaUygun(bool cirak) const {
 template <class TTahmin> double TBordroMotoru::Ara(double hedef, TTahmin&& tahmin, bool hizli) {
     const TAramaSonucu sonuc = BrutArama::Ara(hedef, tahmin, hizli, AramaSiniri);
     SonDeneme = sonuc.Deneme;
+    DenemeSayisi += sonuc.Deneme;
     if (sonuc.SinirAsildi) {
         throw EAramaSiniri{hedef};
     }
@@ -181,7 +182,7 @@ double TBordroMotoru::NettenBrute(double hedef, int gun, double indirim, double 
     const TMaasParametreleri p{gun, indirim, kumulatif, AyIstisnasi, AuVergisi, AuDamgasi};
     const bool hizli = gun > 0 && HizliAramaUygun(CirakGrubu(T.Pers_TPERSONEL_GRUBU.AsString()));
     return Ara(
-        hedef, [&](double brut) { return BruttenNete(brut, p); }, hizli);
+        hedef, [&](double brut) { return ++TahminSayisi, BruttenNete(brut, p); }, hizli);
 }
 
 double TBordroMotoru::EkOdemeNettenBrute(double hedef, int gun, bool prim, bool issizlik, bool vergi, bool damga,
@@ -204,7 +205,7 @@ double TBordroMotoru::EkOdemeNettenBrute(double hedef, int gun, bool prim, bool 
     // The extra payment has no floor, so the floor's place does not matter to the guarantee.
     const bool hizli = HizliAramaUygun(true);
     return Ara(
-        hedef, [&](double brut) { return EkOdemeBruttenNete(brut, p); }, hizli);
+        hedef, [&](double brut) { return ++TahminSayisi, EkOdemeBruttenNete(brut, p); }, hizli);
 }
 
 double TBordroMotoru::AgiHesapla() const {

@@ -84,6 +84,9 @@ public:
     std::int64_t AramaSiniri = 20'000'000;
     // Trials of the latest search (for tests and benchmarks).
     std::int64_t SonDeneme = 0;
+    // Since construction: estimates made, and trials of the plain sequences they stand for.
+    std::int64_t TahminSayisi = 0;
+    std::int64_t DenemeSayisi = 0;
 
 private:
     bool HizliAramaUygun(bool cirak) const;
