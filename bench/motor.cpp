@@ -72,6 +72,28 @@ void BM_BrutYil(benchmark::State& state) {
 }
 BENCHMARK(BM_BrutYil)->Unit(benchmark::kMicrosecond);
 
+// The year on plain values alone: what the batch computes per employee, without the tables.
+void DuzYil(benchmark::State& state, double maas, int tip) {
+    TBordroTablolari& t = Tablolar();
+    TBordroMotoru motor(t);
+    YeniKayit(t, maas, tip);
+    const TYilGirdisi girdi = motor.GirdiOku();
+    for (auto _ : state) {
+        const TYilSonucu sonuc = motor.YillikHesapla(girdi);
+        benchmark::DoNotOptimize(sonuc.Personel.HES_NETMAASI.Deger);
+    }
+}
+
+void BM_BrutYilDuz(benchmark::State& state) {
+    DuzYil(state, 10000, 1);
+}
+BENCHMARK(BM_BrutYilDuz)->Unit(benchmark::kMicrosecond);
+
+void BM_NetYilDuz(benchmark::State& state) {
+    DuzYil(state, double(state.range(0)), 2);
+}
+BENCHMARK(BM_NetYilDuz)->ArgName("net")->Arg(40000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 void BM_NetYil(benchmark::State& state) {
     YilHesapla(state, double(state.range(0)), 2, state.range(1) != 0);
 }

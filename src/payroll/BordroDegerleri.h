@@ -72,14 +72,35 @@ KELVARIN_ALAN_GEZICISI(TBordroSatiri, KELVARIN_BORDRO_ALANLARI)
 #undef KELVARIN_ALAN_GEZ
 
 // A stored value as the field reads it (AsFloat, AsInteger, AsBoolean, AsString of its own type), and back.
-void DegerOku(TAlanDegeri<double>& alan, const TDeger& deger);
+inline void DegerOku(TAlanDegeri<double>& alan, const TDeger& deger) {
+    alan.Bos = deger.Bos;
+    alan.Deger = deger.Bos ? 0 : deger.Sayi;
+}
 void DegerOku(TAlanDegeri<int>& alan, const TDeger& deger);
-void DegerOku(TAlanDegeri<bool>& alan, const TDeger& deger);
-void DegerOku(TAlanDegeri<QString>& alan, const TDeger& deger);
-TDeger KayitDegeri(const TAlanDegeri<double>& alan);
-TDeger KayitDegeri(const TAlanDegeri<int>& alan);
-TDeger KayitDegeri(const TAlanDegeri<bool>& alan);
-TDeger KayitDegeri(const TAlanDegeri<QString>& alan);
+inline void DegerOku(TAlanDegeri<bool>& alan, const TDeger& deger) {
+    alan.Bos = deger.Bos;
+    alan.Deger = !deger.Bos && deger.Sayi != 0;
+}
+inline void DegerOku(TAlanDegeri<QString>& alan, const TDeger& deger) {
+    alan.Bos = deger.Bos;
+    alan.Deger = deger.Bos ? QString() : deger.Metin;
+}
+inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<double>& alan) {
+    kayit.Bos = alan.Bos;
+    kayit.Sayi = alan.Bos ? 0 : alan.Deger;
+}
+inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<int>& alan) {
+    kayit.Bos = alan.Bos;
+    kayit.Sayi = alan.Bos ? 0 : double(alan.Deger);
+}
+inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<bool>& alan) {
+    kayit.Bos = alan.Bos;
+    kayit.Sayi = alan.Bos ? 0 : alan.Deger ? 1 : 0;
+}
+inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<QString>& alan) {
+    kayit.Bos = alan.Bos;
+    kayit.Metin = alan.Bos ? QString() : alan.Deger;
+}
 
 // The current record of a table (its pending edit, where there is one).
 template <class TYapi> TYapi GecerliKayit(const TBellekTablo& tablo) {
@@ -97,9 +118,10 @@ template <class TYapi> TYapi KayitOku(const TBellekTablo& tablo, int kayit) {
 
 // The stored values of a record, as the table holds them.
 template <class TYapi> std::vector<TDeger> KayitDegerleri(const TYapi& s) {
-    std::vector<TDeger> kayit;
-    kayit.reserve(64);
-    AlanlariGez(s, [&](int, const auto& alan, const char*, TAlanTipi, int) { kayit.push_back(KayitDegeri(alan)); });
+    size_t alanSayisi = 0;
+    AlanlariGez(s, [&](int, const auto&, const char*, TAlanTipi, int) { ++alanSayisi; });
+    std::vector<TDeger> kayit(alanSayisi);
+    AlanlariGez(s, [&](int i, const auto& alan, const char*, TAlanTipi, int) { KayitDegeri(kayit[size_t(i)], alan); });
     return kayit;
 }
 
