@@ -5,8 +5,12 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -14,16 +18,50 @@ namespace SonucYazici {
 
 namespace {
 
-// ",\"NAME\": " for each field, made once.
-const std::vector<std::string>& JsonAnahtarlari() {
-    static const std::vector<std::string> anahtarlar = [] {
-        std::vector<std::string> a;
+// ", \"NAME\": " for each field, made once, each in a slot of its own so that it is copied in one move.
+constexpr size_t AnahtarYeri = 48;
+struct TJsonAnahtari {
+    char Metin[AnahtarYeri];
+    size_t Boy;
+    std::string Uzun; // a name too long for the slot
+};
+
+const std::vector<TJsonAnahtari>& JsonAnahtarlari() {
+    static const std::vector<TJsonAnahtari> anahtarlar = [] {
+        std::vector<TJsonAnahtari> a;
         AlanlariGez(TBordroSatiri(), [&](int i, const auto&, const char* ad, TAlanTipi, int) {
-            a.push_back(std::string(i == 0 ? "\"" : ", \"") + ad + "\": ");
+            const std::string metin = std::string(i == 0 ? "\"" : ", \"") + ad + "\": ";
+            TJsonAnahtari k{};
+            k.Boy = metin.size();
+            if (k.Boy <= AnahtarYeri) {
+                std::copy_n(metin.data(), k.Boy, k.Metin);
+            } else {
+                k.Uzun = metin;
+            }
+            a.push_back(std::move(k));
         });
         return a;
     }();
     return anahtarlar;
+}
+
+// A JSON line's rows are written here and then appended at once; room for the longest numbers (a longer key
+// or a text goes to the line directly).
+constexpr size_t SatirlarEnCok = 13 * BordroAlanSayisi * (AnahtarYeri + EnUzunSayi) + 64;
+
+char* JsonDeger(char* p, const TAlanDegeri<double>& alan) {
+    if (alan.Bos || !std::isfinite(alan.Deger)) {
+        return std::copy_n("null", 4, p);
+    }
+    return Sayi(p, alan.Deger);
+}
+
+char* JsonDeger(char* p, const TAlanDegeri<int>& alan) {
+    return alan.Bos ? std::copy_n("null", 4, p) : std::to_chars(p, p + 16, alan.Deger).ptr;
+}
+
+[[maybe_unused]] char* JsonDeger(char* p, const TAlanDegeri<bool>& alan) {
+    return alan.Bos ? std::copy_n("null", 4, p) : std::copy_n(alan.Deger ? "1" : "0", 1, p);
 }
 
 void Deger(std::string& tampon, const TAlanDegeri<double>& alan, bool json) {
@@ -45,11 +83,11 @@ void Deger(std::string& tampon, const TAlanDegeri<int>& alan, bool json) {
     tampon.append(sayi, std::to_chars(sayi, sayi + sizeof sayi, alan.Deger).ptr);
 }
 
-void Deger(std::string& tampon, const TAlanDegeri<bool>& alan, bool json) {
+[[maybe_unused]] void Deger(std::string& tampon, const TAlanDegeri<bool>& alan, bool json) {
     tampon += alan.Bos ? (json ? "null" : "") : alan.Deger ? "1" : "0";
 }
 
-void Deger(std::string& tampon, const TAlanDegeri<QString>& alan, bool json) {
+[[maybe_unused]] void Deger(std::string& tampon, const TAlanDegeri<QString>& alan, bool json) {
     if (json) {
         if (alan.Bos) {
             tampon += "null";
@@ -71,18 +109,43 @@ void JsonSayi(std::string& tampon, double deger) {
 
 } // namespace
 
-void Sayi(std::string& tampon, double deger) {
+char* Sayi(char* p, double deger) {
     if (std::isnan(deger)) {
-        tampon += "nan";
-        return;
+        return std::copy_n("nan", 3, p);
     }
     if (std::isinf(deger)) {
-        tampon += deger < 0 ? "-inf" : "inf";
-        return;
+        return deger < 0 ? std::copy_n("-inf", 4, p) : std::copy_n("inf", 3, p);
+    }
+    // Most amounts are whole cents: below 2^43 the cents are far apart next to the spacing of the doubles, so
+    // when the amount is exactly the double nearest to its cents, those digits (trailing zeros dropped) are the
+    // shortest text that reads back to it.
+    if (deger != 0 && std::fabs(deger) < 8796093022208.0) {
+        const double carpim = deger * 100;
+        std::int64_t kurus = std::int64_t(carpim < 0 ? carpim - 0.5 : carpim + 0.5);
+        if (double(kurus) / 100 == deger) {
+            if (kurus < 0) {
+                *p++ = '-';
+                kurus = -kurus;
+            }
+            p = std::to_chars(p, p + 24, kurus / 100).ptr;
+            const int kesir = int(kurus % 100);
+            if (kesir != 0) {
+                *p++ = '.';
+                *p++ = char('0' + kesir / 10);
+                if (kesir % 10 != 0) {
+                    *p++ = char('0' + kesir % 10);
+                }
+            }
+            return p;
+        }
     }
     // Fixed notation, shortest: the largest double has 309 digits, the smallest 324 decimals.
-    char sayi[400];
-    tampon.append(sayi, std::to_chars(sayi, sayi + sizeof sayi, deger, std::chars_format::fixed).ptr);
+    return std::to_chars(p, p + EnUzunSayi, deger, std::chars_format::fixed).ptr;
+}
+
+void Sayi(std::string& tampon, double deger) {
+    char sayi[EnUzunSayi];
+    tampon.append(sayi, Sayi(sayi, deger));
 }
 
 void CsvMetin(std::string& tampon, QStringView metin) {
@@ -156,7 +219,8 @@ void CsvOzet(std::string& tampon, const TPersonel& personel) {
 }
 
 void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& personel, const QString* ad) {
-    const std::vector<std::string>& anahtarlar = JsonAnahtarlari();
+    const std::vector<TJsonAnahtari>& anahtarlar = JsonAnahtarlari();
+    static thread_local std::unique_ptr<char[]> yer(new char[SatirlarEnCok]);
     tampon += '{';
     if (ad != nullptr) {
         tampon += "\"AD\": ";
@@ -164,14 +228,30 @@ void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& perso
         tampon += ", ";
     }
     tampon += "\"satirlar\": [";
+    char* p = yer.get();
     for (size_t k = 0; k < satirlar.size(); ++k) {
-        tampon += k == 0 ? "{" : ", {";
+        p = k == 0 ? std::copy_n("{", 1, p) : std::copy_n(", {", 3, p);
         AlanlariGez(satirlar[k], [&](int i, const auto& alan, const char*, TAlanTipi, int) {
-            tampon += anahtarlar[size_t(i)];
-            Deger(tampon, alan, true);
+            const TJsonAnahtari& anahtar = anahtarlar[size_t(i)];
+            if (anahtar.Boy <= AnahtarYeri) {
+                std::memcpy(p, anahtar.Metin, AnahtarYeri);
+                p += anahtar.Boy;
+            } else {
+                tampon.append(yer.get(), p);
+                tampon += anahtar.Uzun;
+                p = yer.get();
+            }
+            if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, QString>) {
+                tampon.append(yer.get(), p);
+                Deger(tampon, alan, true);
+                p = yer.get();
+            } else {
+                p = JsonDeger(p, alan);
+            }
         });
-        tampon += '}';
+        *p++ = '}';
     }
+    tampon.append(yer.get(), p);
     tampon += "], \"ozet\": {\"HES_BRUTMAAS\": ";
     JsonSayi(tampon, personel.HES_BRUTMAAS);
     tampon += ", \"HES_NETMAASI\": ";

@@ -14,7 +14,10 @@ namespace SonucYazici {
 
 using TSatirlar = std::array<TBordroSatiri, 13>;
 
+// Characters of the longest number: the largest double has 309 digits, the smallest 324 decimals.
+inline constexpr size_t EnUzunSayi = 400;
 void Sayi(std::string& tampon, double deger);
+char* Sayi(char* yer, double deger); // at least EnUzunSayi characters of room
 // Quoted where the text holds a comma, a quote or a line break.
 void CsvMetin(std::string& tampon, QStringView metin);
 void JsonMetin(std::string& tampon, QStringView metin);

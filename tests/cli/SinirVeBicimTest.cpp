@@ -93,3 +93,53 @@ TEST(KayitsizVeri, AFolderWithoutInsuranceGroupsIsRefusedInOneLine) {
 }
 
 } // namespace
+
+#include "cli/SonucYazici.h"
+
+#include <charconv>
+#include <random>
+
+namespace {
+
+std::string KisaSabit(double deger) {
+    char tampon[400];
+    return std::string(tampon, std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed).ptr);
+}
+
+// Whole cents take a short way to their digits; it must give what the shortest fixed notation gives.
+TEST(SayiBicimi, NumbersAreTheShortestFixedTextOfTheirDouble) {
+    std::vector<double> degerler = {0.0,
+                                    -0.0,
+                                    0.01,
+                                    -0.01,
+                                    0.1,
+                                    0.3,
+                                    1,
+                                    10,
+                                    100.5,
+                                    1e6,
+                                    1.2e7,
+                                    41617.799999999996,
+                                    35.775,
+                                    7185.764999999999,
+                                    8796093022207.99,
+                                    8796093022208.01,
+                                    999999999999.99,
+                                    1e-7,
+                                    5e-324,
+                                    1.7976931348623157e308};
+    std::mt19937_64 uretec(7);
+    std::uniform_int_distribution<std::int64_t> kurus(-100'000'000'000'000, 100'000'000'000'000);
+    std::uniform_real_distribution<double> us(-6, 15);
+    for (int i = 0; i < 100000; ++i) {
+        degerler.push_back(double(kurus(uretec) >> (i % 40)) / 100);
+        degerler.push_back(std::pow(10.0, us(uretec)) * (i % 2 == 0 ? 1 : -1));
+    }
+    for (const double d : degerler) {
+        std::string metin;
+        SonucYazici::Sayi(metin, d);
+        ASSERT_EQ(metin, KisaSabit(d)) << d;
+    }
+}
+
+} // namespace
