@@ -229,8 +229,8 @@ TEST_F(GridExceleAktarKitapTest, MoreThanTwentySixColumnsAndOtherFieldsWithTheir
 }
 
 TEST_F(GridExceleAktarKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheTextFiles) {
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 2, u"parola"_s).Basarili);
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 0, {}).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Kitap, u"parola"_s).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Kitap, {}).Basarili);
     const TKitap k = KitapOku(DosyaBaytlari(TabanAd() + u"0.xlsx"_s), Klasor.path());
     EXPECT_EQ(k.Hucreler.value(u"D2"_s).Deger, u"10000"_s) << "a workbook is not enciphered";
     EXPECT_FALSE(QFileInfo::exists(TabanAd() + u"1.txt"_s));
