@@ -905,7 +905,7 @@ void TAnaFormF::DBCheckBox10Click() {
 }
 
 void TAnaFormF::AgiGrubunuAyarla() {
-    // No record or an empty field reads 0: the allowance applies as before.
+    // No record or an empty field reads 0: no exemption, so the allowance applies.
     const bool istisna = T.YsAyar_TAU_ISTISNASI.AsInteger() == 1;
     // The group as a whole, so the rule of the allowance's own check box still holds inside it.
     AgiGrubu->setEnabled(!istisna);

@@ -19,7 +19,7 @@ namespace {
 const QString TarihAdi = QStringLiteral("INI_GUNCELLEME_TARIHI");
 
 // While the transfer runs the window is disabled, but the window manager can still ask it to close; the update
-// has to finish first, as it did when the whole exchange blocked the window.
+// has to finish first, because closing saves the constants the update is still replacing.
 class TKapatmaEngeli : public QObject {
 public:
     using QObject::QObject;
