@@ -1,8 +1,8 @@
 #include "about/AboutU.h"
 
+#include "common/ProgramKimligi.h"
 #include "widgets/GenelU.h"
 #include "widgets/Yazilar.h"
-#include "common/ProgramKimligi.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

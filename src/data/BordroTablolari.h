@@ -30,9 +30,9 @@
     X(YsAyar_T, SAKATLIK_TUT3, Float, 0, "3. Derece")                                                                  \
     X(YsAyar_T, ISYERI_KES_ORANI, Float, 0, "İşyeri Tehlike Oranı %")                                                  \
     X(YsAyar_T, MATRAH_TABAN_OCAK, Float, 0, "")                                                                       \
-    X(YsAyar_T, AYKODU, Integer, 0, "")                                                                            \
-    X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                \
-    X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                  \
+    X(YsAyar_T, AYKODU, Integer, 0, "")                                                                                \
+    X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                    \
+    X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                      \
     X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")
 
 #define KELVARIN_SIGGRUP_ALANLARI(X)                                                                                   \
@@ -78,8 +78,8 @@
     X(Pers_T, BIRIKMIS_BES, Float, 0, "")                                                                              \
     X(Pers_T, HES_BRUTMAAS, Float, 0, "Brüt Maaşı")                                                                    \
     X(Pers_T, HES_NETMAASI, Float, 0, "Net Maaşı")                                                                     \
-    X(Pers_T, HES_ISV_MALIYETI, Float, 0, "İşverene Maliyeti")                                                      \
-    X(Pers_T, ISV_INDIRIMI, Boolean, 0, "5510 İşveren İndirimi")                                                   \
+    X(Pers_T, HES_ISV_MALIYETI, Float, 0, "İşverene Maliyeti")                                                         \
+    X(Pers_T, ISV_INDIRIMI, Boolean, 0, "5510 İşveren İndirimi")                                                       \
     X(Pers_T, BIRIKMIS_AU_MATRAHI, Float, 0, "")
 
 #define KELVARIN_BORDRO_ALANLARI(X)                                                                                    \
@@ -106,9 +106,9 @@
     X(Bordro_T, AGI_TUTARI, Float, 0, "AGİ Tutarı")                                                                    \
     X(Bordro_T, SSK_PRIMI_ISVEREN, Float, 0, "SSK Primi İşv.")                                                         \
     X(Bordro_T, SSK_ISSIZLIK_ISVEREN, Float, 0, "İşsizlik Primi İşv.")                                                 \
-    X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                    \
-    X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                            \
-    X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                         \
+    X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                        \
+    X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                                \
+    X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                             \
     X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")
 
 // Owns the four tables and their field objects (Pers_TMAAS_1, Bordro_TNET_ODENEN ...). The window and the

@@ -1,9 +1,9 @@
 #include "grid/DBGCustomize.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/Yazilar.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Renkler.h"
+#include "widgets/GenelU.h"
+#include "widgets/Yazilar.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "grid/K_BordroU.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QHBoxLayout>

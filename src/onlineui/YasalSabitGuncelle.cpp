@@ -1,10 +1,10 @@
 #include "onlineui/YasalSabitGuncelle.h"
 
-#include "widgets/GenelU.h"
 #include "common/Saat.h"
 #include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
 #include "online/SunucuAyarlari.h"
+#include "widgets/GenelU.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -86,8 +86,8 @@ TSonuc TYasalSabitGuncelle::Indir() {
 
 TSonuc TYasalSabitGuncelle::Aktar(int donem) {
     TNvStorage& depo = FHedef.AyarDeposu();
-    TSonuc sonuc = VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(),
-                                                  depo);
+    TSonuc sonuc =
+        VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(), depo);
     if (!sonuc) {
         return sonuc;
     }

@@ -2,7 +2,9 @@
 
 namespace Yazilar {
 
-QFont Pencere() { return QFont(TasarimYazisi, 8, QFont::Bold); }
+QFont Pencere() {
+    return QFont(TasarimYazisi, 8, QFont::Bold);
+}
 
 QFont Piksel(int pikselBoyu, bool kalin) {
     QFont yazi(TasarimYazisi);

@@ -1,9 +1,9 @@
 #include "PencereFixture.h"
 
-#include "widgets/DBEdit.h"
-#include "widgets/DBOnayKutusu.h"
 #include "grid/K_BordroU.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBOnayKutusu.h"
 
 #include <QGroupBox>
 #include <QTabBar>
@@ -102,8 +102,9 @@ TEST_F(AnaForm2026Test, F2ReproducesThePublishedFiguresOfJanuary2026) {
         EXPECT_EQ(Ocak(w.Tablolar().Bordro_TGV_KESINTISI), QString::fromLatin1(d.GelirVergisi));
         EXPECT_EQ(Ocak(w.Tablolar().Bordro_TGV_ISTISNASI), QString::fromLatin1(d.GvIstisnasi));
         EXPECT_EQ(Ocak(w.Tablolar().Bordro_TGV_KESINTISI_2), QString::fromLatin1(d.OdenecekGv));
-        const double damga = std::round(w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TDMVR_KESINTISI.Index()).Sayi * 100) / 100 -
-                             w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TDMVR_ISTISNASI.Index()).Sayi;
+        const double damga =
+            std::round(w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TDMVR_KESINTISI.Index()).Sayi * 100) / 100 -
+            w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TDMVR_ISTISNASI.Index()).Sayi;
         EXPECT_EQ(QString::number(damga, 'f', 2), QString::fromLatin1(d.OdenecekDamga));
         EXPECT_EQ(Ocak(w.Tablolar().Bordro_TAGI_TUTARI), u"0.00"_s);
         EXPECT_EQ(Ocak(w.Tablolar().Bordro_TISV_5510_INDIRIMI), QString::fromLatin1(d.Tesvik5510));

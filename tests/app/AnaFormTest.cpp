@@ -4,17 +4,17 @@
 
 #include "about/AboutU.h"
 #include "about/NVAbout.h"
+#include "common/Saat.h"
+#include "common/SayiBicim.h"
+#include "grid/GridModeli.h"
+#include "grid/K_BordroU.h"
+#include "grid/NVRXDBGrid.h"
 #include "widgets/ActionList.h"
 #include "widgets/DBEdit.h"
 #include "widgets/DBOnayKutusu.h"
 #include "widgets/DBSecimKutusu.h"
 #include "widgets/NvZendorGenelU.h"
 #include "widgets/PanelFiltreA.h"
-#include "common/Saat.h"
-#include "common/SayiBicim.h"
-#include "grid/GridModeli.h"
-#include "grid/K_BordroU.h"
-#include "grid/NVRXDBGrid.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -164,7 +164,8 @@ TEST_F(AnaFormTest, PageAndPeriodSwitching) {
 TEST_F(AnaFormTest, TheAllowanceCheckBoxEnablesSpouseAndChildren) {
     TAnaFormF& w = Ac();
     EXPECT_TRUE(Bul<TDBOnayKutusu>("CheckES_AGI")->isEnabled());
-    QTest::mouseClick(Bul<TDBOnayKutusu>("DBCheckBox10"), Qt::LeftButton, {}, QPoint(8, Bul<TDBOnayKutusu>("DBCheckBox10")->height() / 2));
+    QTest::mouseClick(Bul<TDBOnayKutusu>("DBCheckBox10"), Qt::LeftButton, {},
+                      QPoint(8, Bul<TDBOnayKutusu>("DBCheckBox10")->height() / 2));
     EXPECT_FALSE(w.Tablolar().Pers_TAGI.AsBoolean());
     EXPECT_FALSE(Bul<TDBOnayKutusu>("CheckES_AGI")->isEnabled());
     EXPECT_FALSE(Bul<TDBEdit>("EditCOCUK_AGI")->isEnabled());

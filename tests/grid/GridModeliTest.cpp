@@ -31,10 +31,10 @@ protected:
     void SetUp() override {
         Bulgular.clear();
         FOnceki = qInstallMessageHandler(BulguTopla);
-        const std::pair<const char*, TAlanTipi> alanlar[] = {
-            {"TUTAR", TAlanTipi::Float},   {"ADET", TAlanTipi::Integer}, {"VAR", TAlanTipi::Boolean},
-            {"AD", TAlanTipi::String},     {"GUN", TAlanTipi::Date},     {"SAAT", TAlanTipi::Time},
-            {"AN", TAlanTipi::DateTime},   {"NOT", TAlanTipi::Memo}};
+        const std::pair<const char*, TAlanTipi> alanlar[] = {{"TUTAR", TAlanTipi::Float}, {"ADET", TAlanTipi::Integer},
+                                                             {"VAR", TAlanTipi::Boolean}, {"AD", TAlanTipi::String},
+                                                             {"GUN", TAlanTipi::Date},    {"SAAT", TAlanTipi::Time},
+                                                             {"AN", TAlanTipi::DateTime}, {"NOT", TAlanTipi::Memo}};
         for (const auto& [ad, tip] : alanlar) {
             TAlanTanimi t;
             t.Ad = QString::fromLatin1(ad);
@@ -118,7 +118,7 @@ TEST_F(GridModeliTest, AScrollThroughEveryCellAsksOnlyForWhatTheModelHas) {
     Grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
     QTableView* gorunum = Grid.Gorunum();
-    const QList<int> roller = {Qt::DisplayRole,       Qt::EditRole,      Qt::ToolTipRole,
+    const QList<int> roller = {Qt::DisplayRole,       Qt::EditRole,       Qt::ToolTipRole,
                                Qt::TextAlignmentRole, Qt::BackgroundRole, Qt::ForegroundRole,
                                Qt::FontRole,          Qt::CheckStateRole, TGridModeli::SiralamaRolu};
     for (int satir = 0; satir < m->rowCount(); ++satir) {

@@ -1,13 +1,13 @@
 #include "online/YerelSunucu.h"
 
 #include "app/PencereFixture.h"
-#include "widgets/TsBitBtnNV.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
-#include "data/NvGenelU.h"
 #include "common/Saat.h"
+#include "data/NvGenelU.h"
 #include "onlineui/NVSurumKontrol.h"
 #include "onlineui/SurumKontrolU7.h"
+#include "widgets/TsBitBtnNV.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,15 +1,15 @@
 #include "online/YerelSunucu.h"
 
-#include "widgets/ActionList.h"
-#include "widgets/BalonIpucu.h"
-#include "widgets/DBEdit.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/PanelFiltreA.h"
 #include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
 #include "common/Saat.h"
 #include "onlineui/YasalSabitGuncelle.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/PanelFiltreA.h"
 
 #include <QLabel>
 #include <QPushButton>

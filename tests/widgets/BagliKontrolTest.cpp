@@ -245,15 +245,14 @@ TEST_P(BagliKutuTest, WritesEveryChangeTheUserMakesInTheFieldsForm) {
     EXPECT_EQ(Tablo.Deger(0, d.Alan).Bos, false) << "off is a value, not an empty field";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Degisiklikler, BagliKutuTest,
-    ::testing::Values(TKutuDurumu{"BooleanByMouse", Var, TDegisiklik::Fare, "True", "False"},
-                      TKutuDurumu{"BooleanBySpace", Var, TDegisiklik::Bosluk, "True", "False"},
-                      TKutuDurumu{"FlagByMouse", Bayrak, TDegisiklik::Fare, "1", "0"},
-                      TKutuDurumu{"FlagBySpace", Bayrak, TDegisiklik::Bosluk, "1", "0"},
-                      TKutuDurumu{"IntegerByMouse", Sayi, TDegisiklik::Fare, "1", "0"},
-                      TKutuDurumu{"IntegerBySpace", Sayi, TDegisiklik::Bosluk, "1", "0"}),
-    [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
+INSTANTIATE_TEST_SUITE_P(Degisiklikler, BagliKutuTest,
+                         ::testing::Values(TKutuDurumu{"BooleanByMouse", Var, TDegisiklik::Fare, "True", "False"},
+                                           TKutuDurumu{"BooleanBySpace", Var, TDegisiklik::Bosluk, "True", "False"},
+                                           TKutuDurumu{"FlagByMouse", Bayrak, TDegisiklik::Fare, "1", "0"},
+                                           TKutuDurumu{"FlagBySpace", Bayrak, TDegisiklik::Bosluk, "1", "0"},
+                                           TKutuDurumu{"IntegerByMouse", Sayi, TDegisiklik::Fare, "1", "0"},
+                                           TKutuDurumu{"IntegerBySpace", Sayi, TDegisiklik::Bosluk, "1", "0"}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST_F(BagliKontrolTest, ACheckBoxFollowsTheRecord) {
     TDBOnayKutusu* bayrak = Kutu(Bayrak);
