@@ -19,7 +19,9 @@ QString SonaBolu(QString yol) {
 
 } // namespace
 
-QString VeriDizini(const QString& programDizini) { return SonaBolu(programDizini) + QStringLiteral("Data/"); }
+QString VeriDizini(const QString& programDizini) {
+    return SonaBolu(programDizini) + QStringLiteral("Data/");
+}
 
 QString KlasorHazirla(const QString& yol) {
     const QString klasor = SonaBolu(yol);
@@ -68,7 +70,9 @@ TNvGenelCmp::TNvGenelCmp(const TProgramKlasorleri& klasorler, QObject* parent)
 QString TNvGenelCmp::DataDizini() const { return KlasorHazirla(FKlasorler.Ayar); }
 
 // The component would put a user-name level here; this program has none.
-QString TNvGenelCmp::IniDizini() const { return KlasorHazirla(DataDizini() + QStringLiteral("Ini/")); }
+QString TNvGenelCmp::IniDizini() const {
+    return KlasorHazirla(DataDizini() + QStringLiteral("Ini/"));
+}
 
 TSonuc TNvGenelCmp::JvMemoryLoadFromFile(TBellekTablo& tablo, const QString& yol) const {
     return TabloDosyasi::Yukle(tablo, yol);

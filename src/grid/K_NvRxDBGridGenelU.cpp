@@ -1,8 +1,5 @@
 #include "grid/K_NvRxDBGridGenelU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "grid/GridKomutlari.h"
@@ -10,6 +7,9 @@
 #include "grid/Nv_SecCiktiU.h"
 #include "grid/PanelBoyutu.h"
 #include "grid/TamEkranU.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,5 @@
 #include "grid/NVRXDBGrid.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/GridErisimi.h"
 #include "grid/GridModeli.h"
@@ -11,6 +10,7 @@
 #include "grid/NvDGTimeEdit.h"
 #include "grid/Renkler.h"
 #include "grid/TamEkranU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
