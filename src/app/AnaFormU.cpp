@@ -195,7 +195,8 @@ void TAnaFormF::GridMenusunuKur() {
     PopupGrid = new QMenu(this);
     PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
     const auto menuKomutu = [this](const char* ad, const QString& baslik, void (TAnaFormF::*islem)(TNVRXDBGrid&)) {
-        return TGridKomutlari::Giris(*PopupGrid, ad, baslik, [this, islem](TNVRXDBGrid& grid) { (this->*islem)(grid); });
+        return TGridKomutlari::Giris(*PopupGrid, ad, baslik,
+                                     [this, islem](TNVRXDBGrid& grid) { (this->*islem)(grid); });
     };
     menuKomutu("TabloYerlesiminiKaydet", QStringLiteral("Tablo Yerlesimini Kaydet"), &TAnaFormF::YerlesimKaydet);
     menuKomutu("KayitliTabloYerlesiminiYukle", QStringLiteral("Kayitli Tablo Yerlesimini Yukle"),
@@ -668,7 +669,8 @@ void TAnaFormF::FormShow() {
     FormatlariAyarla();
     VeriDosyalari::TYuklemeSecenekleri secenekler;
     secenekler.SeciliDonem = sTabControl1->currentIndex() == 1 ? 7 : 1;
-    const TSonuc yukleme = VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler, NvGenelCmp->TemelDizini());
+    const TSonuc yukleme =
+        VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler, NvGenelCmp->TemelDizini());
     sTabControl1Change();
     SigortaGrupDoldur();
     T.Pers_T.Open();
@@ -926,11 +928,21 @@ void TAnaFormF::AgiGrubunuAyarla() {
 TGridKomutlari TAnaFormF::GridKomutlari() const {
     return TGridKomutlari(VeriKlasoruYeri(NvGenelCmp->VeriDizini(), NvGenelCmp->AktarimDizini()));
 }
-void TAnaFormF::YerlesimKaydet(TNVRXDBGrid& grid) { GridKomutlari().TabloYerlesiminiKaydet(grid); }
-void TAnaFormF::YerlesimYukle(TNVRXDBGrid& grid) { GridKomutlari().TabloYerlesiminiYukle(grid, TYerlesimTuru::Kayitli); }
+void TAnaFormF::YerlesimKaydet(TNVRXDBGrid& grid) {
+    GridKomutlari().TabloYerlesiminiKaydet(grid);
+}
+void TAnaFormF::YerlesimYukle(TNVRXDBGrid& grid) {
+    GridKomutlari().TabloYerlesiminiYukle(grid, TYerlesimTuru::Kayitli);
+}
 void TAnaFormF::OrjinalYerlesimYukle(TNVRXDBGrid& grid) {
     GridKomutlari().TabloYerlesiminiYukle(grid, TYerlesimTuru::Orjinal);
 }
-void TAnaFormF::ExceleAktar(TNVRXDBGrid& grid) { GridKomutlari().ExceleAktar(grid, TAktarimModu::Metin); }
-void TAnaFormF::HTMLeAktar(TNVRXDBGrid& grid) { GridKomutlari().HTMLeAktar(grid); }
-void TAnaFormF::Ozellestir(TNVRXDBGrid& grid) { GridKomutlari().Ozellestir(grid); }
+void TAnaFormF::ExceleAktar(TNVRXDBGrid& grid) {
+    GridKomutlari().ExceleAktar(grid, TAktarimModu::Metin);
+}
+void TAnaFormF::HTMLeAktar(TNVRXDBGrid& grid) {
+    GridKomutlari().HTMLeAktar(grid);
+}
+void TAnaFormF::Ozellestir(TNVRXDBGrid& grid) {
+    GridKomutlari().Ozellestir(grid);
+}

@@ -67,7 +67,9 @@ TNvGenelCmp::TNvGenelCmp(const QString& programDizini, QObject* parent)
 TNvGenelCmp::TNvGenelCmp(const TProgramKlasorleri& klasorler, QObject* parent)
     : QObject(parent), FKlasorler(klasorler) {}
 
-QString TNvGenelCmp::DataDizini() const { return KlasorHazirla(FKlasorler.Ayar); }
+QString TNvGenelCmp::DataDizini() const {
+    return KlasorHazirla(FKlasorler.Ayar);
+}
 
 // The component would put a user-name level here; this program has none.
 QString TNvGenelCmp::IniDizini() const {

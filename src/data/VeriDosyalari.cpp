@@ -58,8 +58,8 @@ QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const Q
     return temelDizin.isEmpty() || QFileInfo::exists(kendi) ? kendi : temelDizin + ad;
 }
 
-TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
-                       bool saltOkunur, const QString& temelDizin) {
+TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar, bool saltOkunur,
+                       const QString& temelDizin) {
     const QString yol = TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi);
     if (QFileInfo::exists(yol)) {
         const QStringList satirlar = TemelDosyaSatirlari(yol);
@@ -102,8 +102,8 @@ void KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
 
 } // namespace
 
-TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar,
-             const TYuklemeSecenekleri& secenekler, const QString& temelDizin) {
+TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar, const TYuklemeSecenekleri& secenekler,
+             const QString& temelDizin) {
     TSonuc sonuc;
     const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
 
@@ -111,16 +111,14 @@ TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar
     if (QFileInfo::exists(yasalKullanici)) {
         HataEkle(sonuc, TabloDosyasi::Yukle(t.YsAyar_T, yasalKullanici));
     } else {
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur,
-                                        temelDizin));
+        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
     }
     if (!SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
         if (!secenekler.SaltOkunur) {
             QFile::remove(yasalKullanici);
         }
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur,
-                                        temelDizin));
+        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
     }
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);
 

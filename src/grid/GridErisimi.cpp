@@ -35,9 +35,7 @@ public:
         return tur == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
 
-    bool isSelected() const override {
-        return FSatir >= 0 && FGorunum->selectionModel()->isSelected(Indeks());
-    }
+    bool isSelected() const override { return FSatir >= 0 && FGorunum->selectionModel()->isSelected(Indeks()); }
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override;

@@ -1,10 +1,10 @@
 #include "grid/GridKomutlari.h"
 
-#include "widgets/GenelU.h"
 #include "grid/DBGCustomize.h"
 #include "grid/HTMLeAktar.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
+#include "widgets/GenelU.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "grid/GridRaporu.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/GridAktarim.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -1,16 +1,15 @@
 #include "grid/K_BordroU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
+#include "common/DosyaIslemleri.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
 #include "data/PersonelSecenekleri.h"
-#include "common/DosyaIslemleri.h"
 #include "grid/GridExceleAktar.h"
 #include "grid/GridKomutlari.h"
 #include "grid/GridRaporu.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
+#include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
 
 #include <QAction>
@@ -222,7 +221,8 @@ TRaporBasligi TK_BordroF::RaporBasligi() const {
     TRaporBasligi b;
     const QLocale yerel = SayiBicim::TurkceYerel();
     b.Baslik = QStringLiteral("Hesaplama Detayları");
-    b.AltBaslik = windowTitle() + QStringLiteral("  •  ") + yerel.toString(Saat::Simdi(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    b.AltBaslik =
+        windowTitle() + QStringLiteral("  •  ") + yerel.toString(Saat::Simdi(), QStringLiteral("dd.MM.yyyy HH:mm"));
     const auto metin = [&](const TAlan& a) {
         switch (a.DataType()) {
         case TAlanTipi::Boolean:
@@ -284,8 +284,8 @@ void TK_BordroF::YazdirExecute() {
 }
 
 void TK_BordroF::PDFKaydetExecute() {
-    const std::optional<QString> dosya = KayitDosyasiSec(this, PDFKaydet->text(), VarsayilanDosyaAdi(QStringLiteral("pdf")),
-                                                         QStringLiteral("PDF Belgesi (*.pdf)"));
+    const std::optional<QString> dosya = KayitDosyasiSec(
+        this, PDFKaydet->text(), VarsayilanDosyaAdi(QStringLiteral("pdf")), QStringLiteral("PDF Belgesi (*.pdf)"));
     if (!dosya) {
         return;
     }

@@ -20,8 +20,7 @@ class TK_BordroF : public QDialog {
 
 public:
     // persKaynagi: the personnel record whose inputs and results the printed payroll shows.
-    TK_BordroF(TVeriKaynagi* bordroKaynagi, TVeriKaynagi* persKaynagi, const QString& veriDizini,
-               QWidget* anaPencere);
+    TK_BordroF(TVeriKaynagi* bordroKaynagi, TVeriKaynagi* persKaynagi, const QString& veriDizini, QWidget* anaPencere);
 
     // Selects the first column and shows the window with the main window's caption.
     void Goster(const QString& baslik);

@@ -87,12 +87,10 @@ TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt
                             [this](TNVRXDBGrid& g) { FKomutlar.ExceleAktar(g, TAktarimModu::OpenOffice); });
     HTMLyeAktar =
         giris("HTMLyeAktar", QStringLiteral("HTML' ye Aktar"), [this](TNVRXDBGrid& g) { FKomutlar.HTMLeAktar(g); });
-    SeciliCikti =
-        giris("SeciliCikti", QStringLiteral("Seçili Çıktı"), [this](TNVRXDBGrid& g) { SeciliCiktiClick(g); });
+    SeciliCikti = giris("SeciliCikti", QStringLiteral("Seçili Çıktı"), [this](TNVRXDBGrid& g) { SeciliCiktiClick(g); });
     PopupGrid->addSeparator();
     CokluSecim = giris("CokluSecim", QStringLiteral("Çoklu Seçim"), [this](TNVRXDBGrid& g) { CokluSecimClick(g); });
-    Ozellestir =
-        giris("Ozellestir", QStringLiteral("Özelleştir"), [this](TNVRXDBGrid& g) { FKomutlar.Ozellestir(g); });
+    Ozellestir = giris("Ozellestir", QStringLiteral("Özelleştir"), [this](TNVRXDBGrid& g) { FKomutlar.Ozellestir(g); });
     TamEkran = giris("TamEkran", QStringLiteral("Tam Ekran"), [this](TNVRXDBGrid& g) { TamEkranClick(g); });
     AlanAl = giris("AlanAl", QStringLiteral("****** Alan Al ******"), [this](TNVRXDBGrid& g) { AlanAlClick(g); });
 
@@ -313,7 +311,8 @@ void TK_NvRxDBGridGenelF::PopupGridPopup(TNVRXDBGrid& grid) {
 
 QString TK_NvRxDBGridGenelF::AktarimTabanAdi(const TNVRXDBGrid& grid) {
     const TNvZendorGenelCmp* genel = Genel(grid);
-    return (genel != nullptr ? genel->AktarimDizini() : TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath()).Aktarim) +
+    return (genel != nullptr ? genel->AktarimDizini()
+                             : TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath()).Aktarim) +
            QStringLiteral("Temp");
 }
 

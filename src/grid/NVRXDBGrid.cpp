@@ -14,8 +14,8 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -362,9 +362,8 @@ QString TNVRXDBGrid::KopyaMetni() const {
         QStringList hucreler;
         for (const int s : sutunlar) {
             const QModelIndex i = FModel->index(r, s);
-            hucreler << (secili.size() <= 1 || FGorunum->selectionModel()->isSelected(i)
-                             ? hucre(i.data().toString())
-                             : QString());
+            hucreler << (secili.size() <= 1 || FGorunum->selectionModel()->isSelected(i) ? hucre(i.data().toString())
+                                                                                         : QString());
         }
         metin += hucreler.join(u'\t') + u'\n';
     }

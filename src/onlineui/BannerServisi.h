@@ -23,8 +23,8 @@ public:
 
     // Without a player the service does nothing at all: no banner and no check in this run. The program folder
     // holds the developer marker, the data folder the banner and the settings.
-    TBannerServisi(TNvStorage& depo, const QString& programDizini, const QString& veriDizini,
-                   TBannerOynatici* oynatici, QObject* sahip = nullptr);
+    TBannerServisi(TNvStorage& depo, const QString& programDizini, const QString& veriDizini, TBannerOynatici* oynatici,
+                   QObject* sahip = nullptr);
     ~TBannerServisi() override;
 
     void BannerGoster();

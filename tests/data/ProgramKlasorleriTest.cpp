@@ -1,6 +1,6 @@
-#include "data/NvGenelU.h"
 #include "common/KelvarinTestYardim.h"
 #include "data/BordroTablolari.h"
+#include "data/NvGenelU.h"
 #include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
 
@@ -20,7 +20,8 @@ namespace {
 // An environment variable set for one test and put back after it.
 class TOrtam {
 public:
-    TOrtam(const char* ad, const QByteArray& deger) : FAd(ad), FVardi(qEnvironmentVariableIsSet(ad)), FEski(qgetenv(ad)) {
+    TOrtam(const char* ad, const QByteArray& deger)
+        : FAd(ad), FVardi(qEnvironmentVariableIsSet(ad)), FEski(qgetenv(ad)) {
         if (deger.isNull()) {
             qunsetenv(ad);
         } else {
@@ -43,9 +44,9 @@ private:
 
 struct TKlasorDurumu {
     const char* Ad;
-    bool VeriKlasoru;   // the program folder holds Data/
-    bool SaltOkunur;    // ... which cannot be written
-    bool XdgVerildi;    // XDG_DATA_HOME and XDG_CACHE_HOME are set
+    bool VeriKlasoru; // the program folder holds Data/
+    bool SaltOkunur;  // ... which cannot be written
+    bool XdgVerildi;  // XDG_DATA_HOME and XDG_CACHE_HOME are set
     bool Kurulu;
 };
 

@@ -72,9 +72,9 @@ TEST_F(K_BordroPencereTest, TheWindowsEntriesFollowHtmlExportAndShowOnlyForItsGr
     baska.SetPopupMenu(&menu);
 
     MenuAc(DetayGrid());
-    EXPECT_EQ(Gorunenler(menu), (QStringList{u"Excel' e Aktar"_s, u"HTML' ye Aktar"_s,
-                                             u"Excel Kitabı Olarak Kaydet… (.xlsx)"_s, u"Yazdır…"_s,
-                                             u"PDF Olarak Kaydet…"_s, u"Kopyala"_s, u"-"_s, u"Ozellestir"_s}));
+    EXPECT_EQ(Gorunenler(menu),
+              (QStringList{u"Excel' e Aktar"_s, u"HTML' ye Aktar"_s, u"Excel Kitabı Olarak Kaydet… (.xlsx)"_s,
+                           u"Yazdır…"_s, u"PDF Olarak Kaydet…"_s, u"Kopyala"_s, u"-"_s, u"Ozellestir"_s}));
     EXPECT_EQ(Pencere->Kopyala->shortcut(), QKeySequence(QKeySequence::Copy));
     MenuAc(baska);
     EXPECT_EQ(Gorunenler(menu), (QStringList{u"Excel' e Aktar"_s, u"HTML' ye Aktar"_s, u"-"_s, u"Ozellestir"_s}));
@@ -160,9 +160,9 @@ TEST_P(RaporTest, EveryColumnTitleAndTheNetOfJanuaryAndTheTotalsArePrinted) {
     EXPECT_TRUE(metin.contains(Gorunen(0, net))) << Gorunen(0, net).toStdString();
     EXPECT_TRUE(metin.contains(Gorunen(12, net))) << Gorunen(12, net).toStdString();
     EXPECT_EQ(Gorunen(12, net).size() > 8, true) << "the totals are in the thousands";
-    for (const QString& beklenen : {u"Hesaplama Detayları"_s, u"MIRALTEK Kelvarin s1.02.03f"_s, u"14.03.2026 09:30"_s,
-                                    u"1.Dönem Maaşı"_s, u"10.000,00"_s, u"Brüt'ten Net'e"_s, u"NORMAL"_s,
-                                    u"Net Maaşı"_s, u"Sayfa 1 / "_s}) {
+    for (const QString& beklenen :
+         {u"Hesaplama Detayları"_s, u"MIRALTEK Kelvarin s1.02.03f"_s, u"14.03.2026 09:30"_s, u"1.Dönem Maaşı"_s,
+          u"10.000,00"_s, u"Brüt'ten Net'e"_s, u"NORMAL"_s, u"Net Maaşı"_s, u"Sayfa 1 / "_s}) {
         EXPECT_TRUE(metin.contains(beklenen)) << beklenen.toStdString();
     }
 }
@@ -217,9 +217,8 @@ TEST_F(K_BordroPencereTest, CopyOfARangeTakesItsCellsAndLeavesHiddenColumnsOut) 
     const TGridModeli* m = DetayGrid().Model();
     secim->select(QItemSelection(m->index(0, 1), m->index(1, 3)), QItemSelectionModel::ClearAndSelect);
     Pencere->Kopyala->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              u"NET ÖDENEN\tHam Brüt Ücreti\n%1\t%2\n%3\t%4\n"_s.arg(Gorunen(0, 1), Gorunen(0, 3), Gorunen(1, 1),
-                                                                    Gorunen(1, 3)));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"NET ÖDENEN\tHam Brüt Ücreti\n%1\t%2\n%3\t%4\n"_s.arg(
+                                                        Gorunen(0, 1), Gorunen(0, 3), Gorunen(1, 1), Gorunen(1, 3)));
 }
 
 TEST_F(K_BordroPencereTest, TheTableIsNamedByTheWindowsTitleAndShowsOnlyItsShownColumns) {

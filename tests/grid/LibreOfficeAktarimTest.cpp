@@ -77,9 +77,9 @@ TEST_F(GridAktarimFixture, TheTextExportArrivesInLibreOfficeAsNumbersAndTurkishT
     const QString cikti = Klasor.filePath(u"csv"_s);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(soffice, {u"-env:UserInstallation="_s + profil, u"--headless"_s, u"--norestore"_s, *suzgec,
-                      u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true,false,true"_s,
-                      u"--outdir"_s, cikti, dosya});
+    p.start(soffice,
+            {u"-env:UserInstallation="_s + profil, u"--headless"_s, u"--norestore"_s, *suzgec, u"--convert-to"_s,
+             u"csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true,false,true"_s, u"--outdir"_s, cikti, dosya});
     ASSERT_TRUE(p.waitForFinished(120000)) << "LibreOffice did not finish";
     const QString csv = cikti + u'/' + QFileInfo(dosya).completeBaseName() + u".csv"_s;
     ASSERT_TRUE(QFileInfo::exists(csv)) << p.readAll().toStdString();
