@@ -28,7 +28,7 @@ bench: build
 
 # make install PREFIX=~/.local (DESTDIR=... stages it elsewhere)
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # The Debian package, written into $(BUILD)/
 deb: build
