@@ -9,6 +9,7 @@
 #include "data/NvGenelU.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -25,7 +26,9 @@ Bir çalışanın on iki aylık bordrosunu pencerenin "Hesapla (F2)" komutu gibi
 sigorta grupları veri klasöründen, pencerenin açılışta yüklediği gibi okunur; hiçbir dosya yazılmaz.
 
 Seçenekler:
-  --veri-dizini KLASÖR  veri klasörü (varsayılan: programın yanındaki Data klasörü)
+  --veri-dizini KLASÖR  veri klasörü (varsayılan: programın yanında yazılabilir bir Data klasörü varsa o,
+                        yoksa kurulu programın ~/.local/share/kelvarin/Data klasörü; o da yoksa kurulumla gelen
+                        share/kelvarin/Data)
 )YARDIM") + GirdiAlanlari::SecenekYardimi() +
            QStringLiteral(R"YARDIM(  --json                sonuç JSON olarak
   --csv                 sonuç CSV olarak (alan adları, nokta ondalık, tam duyarlık)
@@ -86,11 +89,15 @@ int Calistir_(const QStringList& argumanlar, TCikti& cikti, QTextStream& hata) {
     if (!topluDosya.isEmpty() && !girdiler.empty()) {
         throw EKomutHatasi{QStringLiteral("--toplu ile tek çalışan seçenekleri birlikte kullanılamaz.")};
     }
+    QString temelDizin;
     if (veriDizini.isEmpty()) {
-        veriDizini = ::VeriDizini(QCoreApplication::applicationDirPath());
+        // The window's folders; before the window's first start there is only the shipped data.
+        const TProgramKlasorleri klasorler = TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath());
+        veriDizini = QFileInfo(klasorler.Veri).isDir() ? klasorler.Veri : klasorler.Temel;
+        temelDizin = klasorler.Temel;
     }
 
-    THesapOrtami hesap(veriDizini, hata);
+    THesapOrtami hesap(veriDizini, hata, temelDizin);
     if (!topluDosya.isEmpty()) {
         return TopluHesap::Calistir(hesap, topluDosya, bicim == TBicim::Json, cikti, hata);
     }

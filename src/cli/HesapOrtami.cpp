@@ -7,7 +7,8 @@
 
 #include <QFileInfo>
 
-THesapOrtami::THesapOrtami(const QString& veriDizini, QTextStream& hata) : Motor(T), FHata(hata) {
+THesapOrtami::THesapOrtami(const QString& veriDizini, QTextStream& hata, const QString& temelDizin)
+    : Motor(T), FHata(hata) {
     const QFileInfo klasor(veriDizini);
     if (!klasor.isDir() || !klasor.isReadable() || !klasor.isExecutable()) {
         throw EKomutHatasi{QStringLiteral("Veri klasörü okunamıyor: %1").arg(veriDizini)};
@@ -15,7 +16,7 @@ THesapOrtami::THesapOrtami(const QString& veriDizini, QTextStream& hata) : Motor
     const QString dizin = veriDizini.endsWith(u'/') ? veriDizini : veriDizini + u'/';
     TNvStorage ayarlar;
     ayarlar.SetFileName(dizin + VeriDosyalari::AyarDosyasi);
-    const TSonuc yukleme = VeriDosyalari::Yukle(T, dizin, ayarlar, {1, true});
+    const TSonuc yukleme = VeriDosyalari::Yukle(T, dizin, ayarlar, {1, true}, temelDizin);
     // Checked before the load's warning is shown: a run that cannot be made tells its reason in one line.
     if (T.YsAyar_T.RecordCount() == 0) {
         throw EKomutHatasi{QStringLiteral("Veri klasöründe yasal sabit kaydı yok: %1").arg(dizin)};

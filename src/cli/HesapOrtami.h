@@ -9,8 +9,9 @@
 class THesapOrtami {
 public:
     // Loads the data folder; a folder that cannot be read, or one without legal constants or insurance groups,
-    // raises EKomutHatasi. A load warning goes to the error stream.
-    THesapOrtami(const QString& veriDizini, QTextStream& hata);
+    // raises EKomutHatasi. A load warning goes to the error stream. temelDizin: the shipped base files, for a data
+    // folder that has none of its own.
+    THesapOrtami(const QString& veriDizini, QTextStream& hata, const QString& temelDizin = {});
 
     // A fresh personnel record with its defaults, as after start: the first period's constants and the first
     // group are current, so every employee is computed alike.

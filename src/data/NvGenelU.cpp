@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -17,7 +19,9 @@ QString SonaBolu(QString yol) {
 
 } // namespace
 
-QString VeriDizini(const QString& programDizini) { return SonaBolu(programDizini) + QStringLiteral("Data/"); }
+QString VeriDizini(const QString& programDizini) {
+    return SonaBolu(programDizini) + QStringLiteral("Data/");
+}
 
 QString KlasorHazirla(const QString& yol) {
     const QString klasor = SonaBolu(yol);
@@ -25,16 +29,52 @@ QString KlasorHazirla(const QString& yol) {
     return klasor;
 }
 
+TProgramKlasorleri TProgramKlasorleri::Tasinabilir(const QString& programDizini) {
+    TProgramKlasorleri k;
+    k.Program = SonaBolu(programDizini);
+    k.Veri = ::VeriDizini(k.Program);
+    k.Temel = k.Veri;
+    k.Ayar = k.Program + QStringLiteral("Settings/");
+    k.Aktarim = k.Program + QStringLiteral("TEMP/");
+    return k;
+}
+
+TProgramKlasorleri TProgramKlasorleri::Bul(const QString& programDizini) {
+    TProgramKlasorleri k = Tasinabilir(programDizini);
+    const QFileInfo program(k.Program);
+    const QFileInfo veri(k.Veri);
+    if (program.isWritable() && veri.isDir() && veri.isWritable()) {
+        return k;
+    }
+    // An installed program cannot write beside itself, nor should it: the user's files go to the user's folders.
+    const QString kullanici =
+        SonaBolu(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("kelvarin/");
+    const QString onbellek =
+        SonaBolu(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) + QStringLiteral("kelvarin/");
+    k.Kurulu = true;
+    k.Veri = kullanici + QStringLiteral("Data/");
+    k.Ayar = kullanici + QStringLiteral("Settings/");
+    k.Aktarim = onbellek + QStringLiteral("TEMP/");
+    k.Temel = SonaBolu(QDir::cleanPath(k.Program + QStringLiteral("../share/kelvarin/Data")));
+    return k;
+}
+
 TNvGenelCmp::TNvGenelCmp(const QString& programDizini, QObject* parent)
-    : QObject(parent),
-      FProgramDizini(SonaBolu(programDizini.isEmpty() ? QCoreApplication::applicationDirPath() : programDizini)) {}
+    : TNvGenelCmp(programDizini.isEmpty() ? TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath())
+                                          : TProgramKlasorleri::Tasinabilir(programDizini),
+                  parent) {}
 
-QString TNvGenelCmp::VeriDizini() const { return ::VeriDizini(FProgramDizini); }
+TNvGenelCmp::TNvGenelCmp(const TProgramKlasorleri& klasorler, QObject* parent)
+    : QObject(parent), FKlasorler(klasorler) {}
 
-QString TNvGenelCmp::DataDizini() const { return KlasorHazirla(FProgramDizini + QStringLiteral("Settings/")); }
+QString TNvGenelCmp::DataDizini() const {
+    return KlasorHazirla(FKlasorler.Ayar);
+}
 
 // The component would put a user-name level here; this program has none.
-QString TNvGenelCmp::IniDizini() const { return KlasorHazirla(DataDizini() + QStringLiteral("Ini/")); }
+QString TNvGenelCmp::IniDizini() const {
+    return KlasorHazirla(DataDizini() + QStringLiteral("Ini/"));
+}
 
 TSonuc TNvGenelCmp::JvMemoryLoadFromFile(TBellekTablo& tablo, const QString& yol) const {
     return TabloDosyasi::Yukle(tablo, yol);
