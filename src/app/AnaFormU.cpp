@@ -797,7 +797,7 @@ TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
 
 int TAnaFormF::GosterilenDonem() const { return sTabControl1->currentIndex() == 0 ? 1 : 2; }
 
-void TAnaFormF::MesgulBasla() { NvGenelCmp->FFormFiltreBasla(this, ActionKS, {}); }
+TPanelFiltreA* TAnaFormF::MesgulBasla() { return NvGenelCmp->FFormFiltreBasla(this, ActionKS, {}); }
 
 void TAnaFormF::MesgulBitir() { NvGenelCmp->FFormFiltreBitir(this, ActionKS); }
 

@@ -1,8 +1,10 @@
 #include "onlineui/BannerOynatici.h"
 
 #include "common/DosyaIslemleri.h"
+#include "online/CurlIstemci.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 
@@ -29,12 +31,12 @@ void TBannerOynatici::SetMovie(const QString& yol) {
     FMovie = yol;
     Bosalt();
     QByteArray icerik;
-    if (!yol.isEmpty() && DosyaIslemleri::DosyaOku(yol, icerik)) {
+    if (!yol.isEmpty() && DosyaIslemleri::DosyaOku(yol, icerik, YanitSinirlari::BannerDosyasi)) {
         FIcerik = icerik;
         FTampon.setData(FIcerik);
         // No format given: the decoder is chosen by the content, since the banner file has no extension.
-        auto* film = new QMovie(&FTampon, QByteArray(), this);
-        if (film->isValid()) {
+        auto* film = BoyutUygun(FIcerik) ? new QMovie(&FTampon, QByteArray(), this) : nullptr;
+        if (film != nullptr && film->isValid()) {
             FFilm = film;
             connect(FFilm, &QMovie::frameChanged, this, [this] { update(); });
             FFilm->start();
@@ -43,6 +45,15 @@ void TBannerOynatici::SetMovie(const QString& yol) {
         }
     }
     update();
+}
+
+bool TBannerOynatici::BoyutUygun(const QByteArray& icerik) {
+    // Only the header is read here: an image is never decoded before its size is known to be sane.
+    QBuffer tampon;
+    tampon.setData(icerik);
+    tampon.open(QIODevice::ReadOnly);
+    const QSize boyut = QImageReader(&tampon).size();
+    return boyut.isValid() && !boyut.isEmpty() && boyut.width() <= EnBuyukKenar && boyut.height() <= EnBuyukKenar;
 }
 
 bool TBannerOynatici::Bos() const {
