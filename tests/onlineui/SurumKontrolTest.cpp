@@ -325,7 +325,7 @@ struct TIndirmeBaglantisi {
 
 class GuncelleDugmesiTest : public SurumKontrolTest, public ::testing::WithParamInterface<TIndirmeBaglantisi> {};
 
-TEST_P(GuncelleDugmesiTest, OpensOnlyAWebLinkAndElseTheNewsPage) {
+TEST_P(GuncelleDugmesiTest, OpensOnlyAWebLinkAndTheNewsPageOnlyForAnEmptyOne) {
     SunuculariYaz(u"HABER_SUNUCU=http://127.0.0.1:8/\r\n"_s);
     Yanit("SURUM=1.02.04<br>DOWNLOADLINK=" + GetParam().Baglanti);
     Bilesen.DwnlAdres = u"http://127.0.0.1/onceki"_s;
@@ -335,7 +335,7 @@ TEST_P(GuncelleDugmesiTest, OpensOnlyAWebLinkAndElseTheNewsPage) {
         QTest::mouseClick(p.BtnGuncelle, Qt::LeftButton);
     });
     EXPECT_TRUE(guncelleGorundu);
-    EXPECT_EQ(Acilanlar, QStringList{GetParam().Acilan});
+    EXPECT_EQ(Acilanlar, GetParam().Acilan.isEmpty() ? QStringList() : QStringList{GetParam().Acilan});
     EXPECT_EQ(Bilesen.DwnlAdres, QString::fromLatin1(GetParam().Baglanti));
 }
 
@@ -345,10 +345,11 @@ INSTANTIATE_TEST_SUITE_P(Durumlar, GuncelleDugmesiTest,
                          ::testing::Values(TIndirmeBaglantisi{"WebLink", "https://127.0.0.1/indir/Kelvarin.zip",
                                                               u"https://127.0.0.1/indir/Kelvarin.zip"_s},
                                            TIndirmeBaglantisi{"EmptyLink", "", HaberSayfasi},
-                                           TIndirmeBaglantisi{"LocalProgram", "/usr/bin/xterm", HaberSayfasi},
-                                           TIndirmeBaglantisi{"WindowsProgram", "C:\\Windows\\System32\\calc.exe",
-                                                              HaberSayfasi},
-                                           TIndirmeBaglantisi{"FileUrl", "file:///usr/bin/xterm", HaberSayfasi}),
+                                           // A link that is no web address is not acted on at all.
+                                           TIndirmeBaglantisi{"LocalProgram", "/usr/bin/xterm", {}},
+                                           TIndirmeBaglantisi{"WindowsProgram", "C:\\Windows\\System32\\calc.exe", {}},
+                                           TIndirmeBaglantisi{"FileUrl", "file:///bin/sh", {}},
+                                           TIndirmeBaglantisi{"Script", "javascript:alert(1)", {}}),
                          [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST_F(SurumKontrolTest, ADoubleClickOnGuncelleOpensThePageOnce) {
