@@ -48,12 +48,24 @@ void TBannerOynatici::SetMovie(const QString& yol) {
 }
 
 bool TBannerOynatici::BoyutUygun(const QByteArray& icerik) {
-    // Only the header is read here: an image is never decoded before its size is known to be sane.
+    const auto uygun = [](QSize boyut) {
+        return boyut.isValid() && !boyut.isEmpty() && boyut.width() <= EnBuyukKenar && boyut.height() <= EnBuyukKenar;
+    };
+    // The GIF decoder draws every frame on a canvas of the header's screen size, which the reader does not report.
+    if (icerik.startsWith("GIF8")) {
+        if (icerik.size() < 10) {
+            return false;
+        }
+        const auto kelime = [&icerik](int i) { return int(uchar(icerik[i])) | int(uchar(icerik[i + 1])) << 8; };
+        if (!uygun(QSize(kelime(6), kelime(8)))) {
+            return false;
+        }
+    }
+    // Only the headers are read here: an image is never decoded before its size is known to be sane.
     QBuffer tampon;
     tampon.setData(icerik);
     tampon.open(QIODevice::ReadOnly);
-    const QSize boyut = QImageReader(&tampon).size();
-    return boyut.isValid() && !boyut.isEmpty() && boyut.width() <= EnBuyukKenar && boyut.height() <= EnBuyukKenar;
+    return uygun(QImageReader(&tampon).size());
 }
 
 bool TBannerOynatici::Bos() const {
