@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-5compat-dev
-    libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib xvfb xauth imagemagick
+    libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib python3-openssl python3-cryptography xvfb xauth imagemagick
     fonts-dejavu-core fonts-dejavu-extra)
 
 missing=()

@@ -41,17 +41,16 @@ QString TemelDeger(const QStringList& satirlar, const QString& ad) {
 namespace {
 
 // The fields both shipped base files carry; a set without one of them leaves a period without premiums or tax.
-const char* const GerekliAlanlar[] = {"MATRAH_TABAN", "MATRAH_TAVAN",  "MATRAH_TABAN_OCAK", "MTS_TUTAR1",
-                                      "MTS_TUTAR2",   "MTS_TUTAR3",    "MTS_TUTAR4",        "MTS_TUTAR5",
-                                      "MTS_ORAN1",    "MTS_ORAN2",     "MTS_ORAN3",         "MTS_ORAN4",
-                                      "MTS_ORAN5",    "DMVR_ORANI",    "SAKATLIK_TUT1",     "SAKATLIK_TUT2",
-                                      "SAKATLIK_TUT3", "ISYERI_KES_ORANI"};
+const char* const GerekliAlanlar[] = {
+    "MATRAH_TABAN", "MATRAH_TAVAN", "MATRAH_TABAN_OCAK", "MTS_TUTAR1",    "MTS_TUTAR2",    "MTS_TUTAR3",
+    "MTS_TUTAR4",   "MTS_TUTAR5",   "MTS_ORAN1",         "MTS_ORAN2",     "MTS_ORAN3",     "MTS_ORAN4",
+    "MTS_ORAN5",    "DMVR_ORANI",   "SAKATLIK_TUT1",     "SAKATLIK_TUT2", "SAKATLIK_TUT3", "ISYERI_KES_ORANI"};
 // Checked only when the file carries them: the unused brackets and the fields of newer law.
-const char* const SecimlikAlanlar[] = {"MTS_TUTAR6", "MTS_TUTAR7",         "MTS_ORAN6",        "MTS_ORAN7",
+const char* const SecimlikAlanlar[] = {"MTS_TUTAR6",   "MTS_TUTAR7",         "MTS_ORAN6",        "MTS_ORAN7",
                                        "AU_ISTISNASI", "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI"};
-const char* const YuzdeAlanlari[] = {"MTS_ORAN1", "MTS_ORAN2", "MTS_ORAN3", "MTS_ORAN4", "MTS_ORAN5",
-                                     "MTS_ORAN6", "MTS_ORAN7", "ISYERI_KES_ORANI", "AU_ISCI_PRIM_ORANI",
-                                     "AU_ISSIZLIK_ORANI"};
+const char* const YuzdeAlanlari[] = {"MTS_ORAN1",          "MTS_ORAN2",        "MTS_ORAN3", "MTS_ORAN4",
+                                     "MTS_ORAN5",          "MTS_ORAN6",        "MTS_ORAN7", "ISYERI_KES_ORANI",
+                                     "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI"};
 
 QString Ad(const char* ad) {
     return QString::fromLatin1(ad);

@@ -36,9 +36,10 @@ QString Metin(TSinif sinif, const QString& ayrinti);
 // replaced as a whole, keeping only its reply code.
 QString SunucuSatiri(const QString& satir);
 
-// Every line of its own that starts with a reply code and echoes PASS replaced as above, and every place where the password (or its URL-encoded form)
-// stands as a whole value masked with "***"; the same letters inside another word stay, since masking them would
-// both garble the text and tell the password. Case is ignored, because some servers change it.
+// Every line of its own that starts with a reply code and echoes PASS replaced as above, and every place where the
+// password (or its URL-encoded form) stands as a whole value masked with "***"; the same letters inside another word
+// stay, since masking them would both garble the text and tell the password. Case is ignored, because some servers
+// change it.
 QString SifreyiGizle(const QString& metin, const QString& sifre);
 
 } // namespace AgHatasi

@@ -242,8 +242,7 @@ void TCurlIstemci::Iptal() {
     curl_multi_wakeup(static_cast<CURLM*>(FCoklu));
 }
 
-TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya, QByteArray& icerik,
-                              qint64 enFazla) {
+TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya, QByteArray& icerik, qint64 enFazla) {
     icerik.clear();
     FAlinan.store(0);
     if (hesap.Sunucu.trimmed().isEmpty()) {
@@ -376,8 +375,8 @@ TSonuc TCurlIstemci::Http(const QString& url, const QList<TFormAlani>* alanlar, 
         const qsizetype bosluk = a.SonSatir.indexOf(' ');
         const QByteArray neden = bosluk >= 0 ? a.SonSatir.mid(bosluk + 1) : QByteArray::number(durum);
         const TSinif sinif = durum == 404 || durum == 410 ? TSinif::DosyaYok : TSinif::SunucuReddetti;
-        return TSonuc::Hatali(AgHatasi::Metin(
-            sinif, CurlMetni(CURLE_HTTP_RETURNED_ERROR) + QStringLiteral(": ") + QString::fromUtf8(neden)));
+        return TSonuc::Hatali(AgHatasi::Metin(sinif, CurlMetni(CURLE_HTTP_RETURNED_ERROR) + QStringLiteral(": ") +
+                                                         QString::fromUtf8(neden)));
     }
     return TSonuc::Tamam();
 }

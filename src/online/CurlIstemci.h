@@ -19,7 +19,7 @@ struct TCurlSureleri {
 // The most a reply may hold. A reply that passes its limit is cut off there and fails; it never grows in memory
 // or on disk beyond it.
 namespace YanitSinirlari {
-inline constexpr qint64 ServisYaniti = 64 * 1024;         // the banner and version services' text replies
+inline constexpr qint64 ServisYaniti = 64 * 1024;            // the banner and version services' text replies
 inline constexpr qint64 YasalSabitDosyasi = 4 * 1024 * 1024; // the reader of the base file reads no more
 inline constexpr qint64 BannerDosyasi = 8 * 1024 * 1024;
 } // namespace YanitSinirlari

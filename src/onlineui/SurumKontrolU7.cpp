@@ -1,11 +1,11 @@
 #include "onlineui/SurumKontrolU7.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/TsBitBtnNV.h"
 #include "online/CurlIstemci.h"
-#include "onlineui/NVSurumKontrol.h"
 #include "online/ServisYaniti.h"
 #include "online/SunucuAyarlari.h"
+#include "onlineui/NVSurumKontrol.h"
+#include "widgets/GenelU.h"
+#include "widgets/TsBitBtnNV.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -234,8 +234,8 @@ void TSurumKontrolF::Timer1Timer() {
     Timer1->stop();
     // A wrong setting is said by its name, and no request goes out.
     TSonuc ayar = AgAyarHatasi.isEmpty() ? TSunucuAyarlari::WebAdresi(FTestSayfasi ? QStringLiteral("SURUM_URL_TEST")
-                                                                                    : QStringLiteral("SURUM_URL"),
-                                                                       WebServicePage)
+                                                                                   : QStringLiteral("SURUM_URL"),
+                                                                      WebServicePage)
                                          : TSonuc::Hatali(AgAyarHatasi);
     if (!ayar) {
         BilgiVer(ayar.Hata);
@@ -243,9 +243,8 @@ void TSurumKontrolF::Timer1Timer() {
         return;
     }
     // The code goes out as it stands, unencoded. Without a page there is nothing to ask.
-    const QString adres = WebServicePage.trimmed().isEmpty()
-                              ? QString()
-                              : WebServicePage.trimmed() + QStringLiteral("?prg=") + ProgKod;
+    const QString adres =
+        WebServicePage.trimmed().isEmpty() ? QString() : WebServicePage.trimmed() + QStringLiteral("?prg=") + ProgKod;
     FIstemci = std::make_unique<TCurlIstemci>(TCurlSureleri{}, Ag);
     TCurlIstemci* istemci = FIstemci.get();
     FIs = std::thread([this, istemci, adres] {

@@ -44,7 +44,7 @@ public:
     QString TestSayfasi; // asked instead while the test marker lies in the program folder
     QString HaberSunucu; // host of the news page
     QString ProgramDizini;
-    QString AyarDosyasi; // settings of the automatic check
+    QString AyarDosyasi;  // settings of the automatic check
     TAgAyarlari Ag;       // proxy and trusted certificates of the request
     QString AgAyarHatasi; // a wrong PROXY or CA_DOSYASI: shown instead of making the request
 

@@ -141,9 +141,8 @@ TSonuc TYasalSabitGuncelle::Indir(TPanelFiltreA* panel, QByteArray& icerik) {
         panel->VazgecEkle();
         panel->IlerlemeYaz(IlerlemeMetni(0));
         connect(panel, &TPanelFiltreA::Vazgecildi, this, &TYasalSabitGuncelle::Vazgec);
-        connect(&ilerleme, &QTimer::timeout, panel, [panel, &istemci] {
-            panel->IlerlemeYaz(IlerlemeMetni(istemci.AlinanBayt()));
-        });
+        connect(&ilerleme, &QTimer::timeout, panel,
+                [panel, &istemci] { panel->IlerlemeYaz(IlerlemeMetni(istemci.AlinanBayt())); });
         ilerleme.start(100);
     }
     const TAktarimBekcisi bekci(pencere, panel, [this] { Vazgec(); });
@@ -161,8 +160,8 @@ TSonuc TYasalSabitGuncelle::Indir(TPanelFiltreA* panel, QByteArray& icerik) {
 }
 TSonuc TYasalSabitGuncelle::Aktar(int donem) {
     TNvStorage& depo = FHedef.AyarDeposu();
-    TSonuc sonuc = VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(),
-                                                  depo);
+    TSonuc sonuc =
+        VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(), depo);
     if (!sonuc) {
         return sonuc;
     }

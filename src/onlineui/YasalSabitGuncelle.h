@@ -48,7 +48,8 @@ public:
     TYasalSabitGuncelle(TYasalSabitGuncellemeHedefi& hedef, QObject* ebeveyn);
 
     static inline const QString IptalMesaji = QStringLiteral("Güncelleme iptal edildi.");
-    static inline const QString GecersizDosya = QStringLiteral("İndirilen dosya geçerli bir yasal sabit dosyası değil: %1.");
+    static inline const QString GecersizDosya =
+        QStringLiteral("İndirilen dosya geçerli bir yasal sabit dosyası değil: %1.");
     // The base file's reader reads no more than this.
     static constexpr qint64 EnBuyukDosya = YanitSinirlari::YasalSabitDosyasi;
 
@@ -72,7 +73,7 @@ private:
     TSonuc Aktar(int donem);
 
     TYasalSabitGuncellemeHedefi& FHedef;
-    bool FGelistirici = false;              // the marker was seen once in this run
-    TCurlIstemci* FIstemci = nullptr;       // while a transfer runs
+    bool FGelistirici = false;        // the marker was seen once in this run
+    TCurlIstemci* FIstemci = nullptr; // while a transfer runs
     bool FVazgecildi = false;
 };

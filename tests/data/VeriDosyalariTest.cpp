@@ -583,8 +583,8 @@ const QString Dagitim2026 = QStringLiteral(KELVARIN_DIST_DATA "/");
 
 struct TDogrulama {
     const char* Ad;
-    QString Eski; // a line of the shipped 2026 file
-    QString Yeni; // what stands in its place; empty: the line goes
+    QString Eski;  // a line of the shipped 2026 file
+    QString Yeni;  // what stands in its place; empty: the line goes
     QString Neden; // empty: the file is valid
 };
 
@@ -593,10 +593,11 @@ class TemelDosyaDogrulamaTest : public testing::TestWithParam<TDogrulama> {};
 TEST_P(TemelDosyaDogrulamaTest, NamesTheFirstFaultTheMergeWouldHaveTakenSilently) {
     const QString metin = Kodlama::MetinCoz(DosyaBaytlari(Dagitim2026 + YasalSabitDosyasi));
     ASSERT_TRUE(GetParam().Eski.isEmpty() || metin.contains(GetParam().Eski + u"\r\n"_s));
-    const QString degisik = GetParam().Eski.isEmpty()
-                                ? metin
-                                : QString(metin).replace(GetParam().Eski + u"\r\n"_s,
-                                                         GetParam().Yeni.isEmpty() ? u""_s : GetParam().Yeni + u"\r\n"_s);
+    const QString degisik =
+        GetParam().Eski.isEmpty()
+            ? metin
+            : QString(metin).replace(GetParam().Eski + u"\r\n"_s,
+                                     GetParam().Yeni.isEmpty() ? u""_s : GetParam().Yeni + u"\r\n"_s);
     const TSonuc sonuc = TemelDosyaDogrula(TemelMetinSatirlari(Kodlama::Win1254Kodla(degisik)));
     EXPECT_EQ(sonuc.Hata, GetParam().Neden);
     EXPECT_EQ(bool(sonuc), GetParam().Neden.isEmpty());
@@ -613,7 +614,8 @@ INSTANTIATE_TEST_SUITE_P(
                    u"MATRAH_TABAN değeri bir sayı değil: 'abc'"_s},
         TDogrulama{"ADotAsDecimalPoint", u"MATRAH_TABAN=33.030,00"_s, u"MATRAH_TABAN=33030.00"_s,
                    u"MATRAH_TABAN değeri bir sayı değil: '33030.00'"_s},
-        TDogrulama{"ANegativeNumber", u"MTS_ORAN1=15"_s, u"MTS_ORAN1=-15"_s, u"MTS_ORAN1 değeri bir sayı değil: '-15'"_s},
+        TDogrulama{"ANegativeNumber", u"MTS_ORAN1=15"_s, u"MTS_ORAN1=-15"_s,
+                   u"MTS_ORAN1 değeri bir sayı değil: '-15'"_s},
         TDogrulama{"AFloorOfZero", u"MATRAH_TABAN=33.030,00"_s, u"MATRAH_TABAN=0,00"_s,
                    u"MATRAH_TABAN sıfırdan büyük olmalı"_s},
         TDogrulama{"ACeilingBelowTheFloor", u"MATRAH_TAVAN=297.270,00"_s, u"MATRAH_TAVAN=30.000"_s,
@@ -645,8 +647,8 @@ TEST_F(VeriDosyalariTest, ABaseFileThatDoesNotValidateIsReportedAtStartAndItsPer
     const TSonuc sonuc = Baslat();
     EXPECT_FALSE(sonuc);
     EXPECT_EQ(sonuc.Hata, u"\"%1\" geçerli bir yasal sabit dosyası değil: MATRAH_TABAN değeri bir sayı değil: 'abc'. "
-                          u"Dönem sabitleri bu dosyadan kuruldu; Yasal Sabitler sayfasında denetleyiniz."_s
-                              .arg(Yol(YasalSabitDosyasi)));
+                          u"Dönem sabitleri bu dosyadan kuruldu; Yasal Sabitler sayfasında denetleyiniz."_s.arg(
+                              Yol(YasalSabitDosyasi)));
     EXPECT_EQ(T.YsAyar_T.RecordCount(), 2);
 
     // Once the periods live in the user file, the base file is not read and not reported.

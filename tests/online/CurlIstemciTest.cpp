@@ -164,8 +164,8 @@ TEST_F(HttpIstemciTest, PostSendsTheFieldsAsMultipartFormData) {
     Sunucu.Yanitla(u"/kelvarinkontrol.php"_s, TYerelHttpSunucu::Metin("BANNERSURUM=5"));
     TCurlIstemci istemci;
     QByteArray yanit;
-    const TSonuc sonuc =
-        istemci.Post(Sunucu.Adres(u"/kelvarinkontrol.php"_s), {{u"komut"_s, u"no"_s}, {u"ad"_s, u"Şükrü"_s}}, yanit, YanitSiniri);
+    const TSonuc sonuc = istemci.Post(Sunucu.Adres(u"/kelvarinkontrol.php"_s),
+                                      {{u"komut"_s, u"no"_s}, {u"ad"_s, u"Şükrü"_s}}, yanit, YanitSiniri);
     ASSERT_TRUE(sonuc) << sonuc.Hata.toStdString();
     EXPECT_EQ(yanit, QByteArray("BANNERSURUM=5"));
     ASSERT_EQ(Sunucu.Istekler().size(), 1);
@@ -222,7 +222,8 @@ TEST_F(HttpIstemciTest, ADownloadReplacesTheFileOnlyWhenItArrivedWhole) {
     EXPECT_FALSE(kesik);
     EXPECT_EQ(kesik.Hata, u"Aktarım yarıda kesildi (Transferred a partial file)"_s);
     EXPECT_EQ(DosyaBaytlari(Dosya()), QByteArray("eski banner"));
-    const TSonuc bulunamadi = istemci.GetDosyaya(Sunucu.Adres(u"/olmayan.gif"_s), Dosya(), YanitSinirlari::BannerDosyasi);
+    const TSonuc bulunamadi =
+        istemci.GetDosyaya(Sunucu.Adres(u"/olmayan.gif"_s), Dosya(), YanitSinirlari::BannerDosyasi);
     EXPECT_FALSE(bulunamadi);
     EXPECT_EQ(DosyaBaytlari(Dosya()), QByteArray("eski banner"));
     EXPECT_EQ(QDir(Klasor.path()).entryList(QDir::Files), QStringList{u"KelvarinBn_"_s});

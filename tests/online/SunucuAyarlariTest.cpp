@@ -63,8 +63,8 @@ struct TFtpAyari {
 class FtpAyariTest : public ::testing::TestWithParam<TFtpAyari> {};
 
 TEST_P(FtpAyariTest, AWrongValueIsNamedAndNeverReplacedByADefault) {
-    const TSunucuAyarlari a =
-        TSunucuAyarlari::Oku(TIniBelge::Ayristir(u"[Sunucular]\n"_s + GetParam().Satirlar + u"\nFTP_SUNUCU=127.0.0.1"_s));
+    const TSunucuAyarlari a = TSunucuAyarlari::Oku(
+        TIniBelge::Ayristir(u"[Sunucular]\n"_s + GetParam().Satirlar + u"\nFTP_SUNUCU=127.0.0.1"_s));
     TFtpHesabi hesap;
     const TSonuc sonuc = a.FtpHesabi(hesap);
     if (!GetParam().Hata.isEmpty()) {
@@ -91,8 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TFtpAyari{"TlsOn", u"FTP_TLS=1"_s, {}, u"127.0.0.1"_s, 21, true},
                       TFtpAyari{"TlsOff", u"FTP_TLS=0"_s, {}, u"127.0.0.1"_s, 21, false},
                       TFtpAyari{"TlsWord", u"FTP_TLS=evet"_s, u"Settings.Ini [Sunucular] FTP_TLS geçersiz: 'evet'."_s},
-                      TFtpAyari{"AnFtpUrlNamesTheHostAndPort", u"FTP_SUNUCU=ftp://ftp.ornek.com.tr:2121/"_s, {},
-                                u"ftp.ornek.com.tr"_s, 2121},
+                      TFtpAyari{"AnFtpUrlNamesTheHostAndPort",
+                                u"FTP_SUNUCU=ftp://ftp.ornek.com.tr:2121/"_s,
+                                {},
+                                u"ftp.ornek.com.tr"_s,
+                                2121},
                       TFtpAyari{"AnHttpUrlIsNoFtpServer", u"FTP_SUNUCU=http://ornek.com.tr/"_s,
                                 u"Settings.Ini [Sunucular] FTP_SUNUCU geçersiz: 'http://ornek.com.tr/'."_s},
                       TFtpAyari{"AHostWithBlanks", u"FTP_SUNUCU=ornek sunucu"_s,
@@ -140,7 +143,8 @@ TEST(SunucuAyarlari, TheProxyIsEmptyYokOrAProxyUrlAndTheCaFileMustBeReadable) {
     EXPECT_EQ(a.Proxy, u"yok"_s);
     ASSERT_TRUE(ag(u"PROXY=socks5h://127.0.0.1:1080"_s, a));
     EXPECT_EQ(ag(u"PROXY=vekil.ofis:3128"_s, a).Hata, u"Settings.Ini [Sunucular] PROXY geçersiz: 'vekil.ofis:3128'."_s);
-    EXPECT_EQ(ag(u"PROXY=ftp://vekil.ofis"_s, a).Hata, u"Settings.Ini [Sunucular] PROXY geçersiz: 'ftp://vekil.ofis'."_s);
+    EXPECT_EQ(ag(u"PROXY=ftp://vekil.ofis"_s, a).Hata,
+              u"Settings.Ini [Sunucular] PROXY geçersiz: 'ftp://vekil.ofis'."_s);
     EXPECT_EQ(ag(u"CA_DOSYASI="_s + klasor.path(), a).Hata,
               u"Settings.Ini [Sunucular] CA_DOSYASI geçersiz: '%1'."_s.arg(klasor.path()));
 }

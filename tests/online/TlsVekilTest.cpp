@@ -69,14 +69,14 @@ TEST_P(FtpTlsHatasiTest, FailsWithTheReasonAndNeverSendsThePasswordUnprotected) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Durumlar, FtpTlsHatasiTest,
-    ::testing::Values(TTlsHatasi{"ACertificateNotTrustedIsRefused", true, true, false, SertifikaReddi},
-                      TTlsHatasi{"APlainServerFailsARequiredTls", false, true, false,
-                                 u"Sunucu şifreli bağlantıyı (TLS) kabul etmedi"_s},
-                      TTlsHatasi{"APlainClientIsTurnedAwayByATlsServer", true, false, false,
-                                 u"Sunucu girişi reddetti"_s}),
-    [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
+INSTANTIATE_TEST_SUITE_P(Durumlar, FtpTlsHatasiTest,
+                         ::testing::Values(TTlsHatasi{"ACertificateNotTrustedIsRefused", true, true, false,
+                                                      SertifikaReddi},
+                                           TTlsHatasi{"APlainServerFailsARequiredTls", false, true, false,
+                                                      u"Sunucu şifreli bağlantıyı (TLS) kabul etmedi"_s},
+                                           TTlsHatasi{"APlainClientIsTurnedAwayByATlsServer", true, false, false,
+                                                      u"Sunucu girişi reddetti"_s}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST(Https, AServiceOverHttpsWorksWithATrustedCertificateAndFailsWithAnother) {
     TYerelHttpSunucu sunucu;
@@ -116,8 +116,8 @@ private:
 
 struct TVekilDurumu {
     const char* Ad;
-    bool OrtamdaVekil; // http_proxy and https_proxy name the proxy
-    bool AyardaVekil;  // PROXY names it
+    bool OrtamdaVekil;  // http_proxy and https_proxy name the proxy
+    bool AyardaVekil;   // PROXY names it
     QString AyarDegeri; // PROXY otherwise
     bool VekildenGecer;
 };
@@ -155,10 +155,10 @@ TEST_P(VekilTest, TheProxySettingDecidesWhetherTheRequestsPassTheProxy) {
     ASSERT_TRUE(get) << get.Hata.toStdString();
     EXPECT_EQ(yanit, QByteArray("SURUM=2"));
 
-    const QStringList beklenen =
-        GetParam().VekildenGecer
-            ? QStringList{u"POST "_s + Http.Adres(u"/kelvarinkontrol.php"_s), u"CONNECT 127.0.0.1:%1"_s.arg(Https.Port())}
-            : QStringList{};
+    const QStringList beklenen = GetParam().VekildenGecer
+                                     ? QStringList{u"POST "_s + Http.Adres(u"/kelvarinkontrol.php"_s),
+                                                   u"CONNECT 127.0.0.1:%1"_s.arg(Https.Port())}
+                                     : QStringList{};
     EXPECT_EQ(Vekil.Istekler(), beklenen);
     EXPECT_EQ(Http.Istekler().size(), 1);
     EXPECT_EQ(Https.Istekler().size(), 1);
@@ -166,7 +166,8 @@ TEST_P(VekilTest, TheProxySettingDecidesWhetherTheRequestsPassTheProxy) {
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, VekilTest,
                          ::testing::Values(TVekilDurumu{"EmptyFollowsTheEnvironment", true, false, u""_s, true},
-                                           TVekilDurumu{"EmptyWithoutEnvironmentGoesDirect", false, false, u""_s, false},
+                                           TVekilDurumu{"EmptyWithoutEnvironmentGoesDirect", false, false, u""_s,
+                                                        false},
                                            TVekilDurumu{"YokIgnoresTheEnvironment", true, false, u"yok"_s, false},
                                            TVekilDurumu{"AUrlIsUsed", false, true, u""_s, true}),
                          [](const auto& bilgi) { return std::string(bilgi.param.Ad); });

@@ -37,9 +37,8 @@ TEST_P(SonsuzHttpYanitiTest, StopsAtTheLimitAndKeepsNoMoreThanIt) {
     QByteArray yanit;
     QElapsedTimer sure;
     sure.start();
-    const TSonuc sonuc = GetParam().Dosyaya
-                             ? istemci.GetDosyaya(sunucu.Adres(u"/sonsuz"_s), dosya, GetParam().Sinir)
-                             : istemci.Get(sunucu.Adres(u"/sonsuz"_s), yanit, GetParam().Sinir);
+    const TSonuc sonuc = GetParam().Dosyaya ? istemci.GetDosyaya(sunucu.Adres(u"/sonsuz"_s), dosya, GetParam().Sinir)
+                                            : istemci.Get(sunucu.Adres(u"/sonsuz"_s), yanit, GetParam().Sinir);
     const qint64 gecen = sure.elapsed();
 
     EXPECT_FALSE(sonuc);

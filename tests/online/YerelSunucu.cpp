@@ -372,7 +372,10 @@ TSonuc TYerelHttpSunucu::Baslat(bool tls) {
 }
 
 QString TYerelHttpSunucu::Adres(const QString& yol) const {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(FTls ? QStringLiteral("https") : QStringLiteral("http")).arg(Port()).arg(yol);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(FTls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(Port())
+        .arg(yol);
 }
 
 QList<qint64> TYerelHttpSunucu::Gonderilenler() const {
@@ -470,7 +473,8 @@ QString TYerelVekilSunucu::Adres() const {
 }
 
 QStringList TYerelVekilSunucu::Istekler() const {
-    return QString::fromLatin1(DosyaIcerigi(Klasor() + QStringLiteral("istekler.log"))).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromLatin1(DosyaIcerigi(Klasor() + QStringLiteral("istekler.log")))
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TYerelFtpSunucu::DosyaKoy(const QString& ad, const QByteArray& icerik) {

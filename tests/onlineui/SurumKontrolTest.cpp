@@ -1,13 +1,13 @@
 #include "online/YerelSunucu.h"
 
 #include "app/PencereFixture.h"
-#include "widgets/TsBitBtnNV.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
-#include "data/NvGenelU.h"
 #include "common/Saat.h"
+#include "data/NvGenelU.h"
 #include "onlineui/NVSurumKontrol.h"
 #include "onlineui/SurumKontrolU7.h"
+#include "widgets/TsBitBtnNV.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -218,8 +218,9 @@ TEST_F(SurumKontrolTest, AVersionPageThatIsNoWebAddressIsNamedAndNotAsked) {
     SunuculariYaz(u"SURUM_URL=ftp://127.0.0.1:%1/versiyonkontrol.php\r\n"_s.arg(Http.Port()));
     const TGorulen g = Calistir();
     EXPECT_TRUE(g.KendiKapandi);
-    EXPECT_EQ(Diyalog::SonGosterilen().Metin,
-              u"Settings.Ini [Sunucular] SURUM_URL geçersiz: 'ftp://127.0.0.1:%1/versiyonkontrol.php'."_s.arg(Http.Port()));
+    EXPECT_EQ(
+        Diyalog::SonGosterilen().Metin,
+        u"Settings.Ini [Sunucular] SURUM_URL geçersiz: 'ftp://127.0.0.1:%1/versiyonkontrol.php'."_s.arg(Http.Port()));
     EXPECT_TRUE(Http.Istekler().isEmpty());
     EXPECT_EQ(AyarSatirlari(), (QStringList{u"OTOKONTROL=False"_s, u"ARALIK=7"_s}));
 }

@@ -1,15 +1,15 @@
 #include "online/YerelSunucu.h"
 
-#include "widgets/ActionList.h"
-#include "widgets/BalonIpucu.h"
-#include "widgets/DBEdit.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/PanelFiltreA.h"
 #include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
 #include "common/Saat.h"
 #include "onlineui/YasalSabitGuncelle.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/PanelFiltreA.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -235,7 +235,7 @@ struct TGuncellemeHatasi {
     QString Neden; // the text after the line break, or its start
     int Baglanti = 1;
     QString Ayarlar{}; // more lines of [Sunucular], ahead of the fixture's own
-    int ToplamMs = 0; // the limit of the whole transfer; 0: as shipped
+    int ToplamMs = 0;  // the limit of the whole transfer; 0: as shipped
 };
 
 class GuncellemeHatasiTest : public YasalSabitGuncelleTest, public ::testing::WithParamInterface<TGuncellemeHatasi> {};
@@ -292,17 +292,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TGuncellemeHatasi{"LoginRefused", [](TYerelFtpSunucu&) {}, Yerel, u"Yanlis-Parola-1"_s,
                           u"Sunucu girişi reddetti; kullanıcı adını ve parolayı denetleyiniz (Login denied: 530 "_s},
-        TGuncellemeHatasi{"FileMissing", [](TYerelFtpSunucu& s) { s.DosyaSil(TYasalSabitGuncelle::UzakDosya); },
-                          Yerel, Parola, u"Dosya sunucuda bulunamadı (Remote file not found: 550 "_s},
+        TGuncellemeHatasi{"FileMissing", [](TYerelFtpSunucu& s) { s.DosyaSil(TYasalSabitGuncelle::UzakDosya); }, Yerel,
+                          Parola, u"Dosya sunucuda bulunamadı (Remote file not found: 550 "_s},
         TGuncellemeHatasi{"NoDataForTheReadTimeOut",
                           [](TYerelFtpSunucu& s) { s.Beklet(TYasalSabitGuncelle::UzakDosya, 100); }, Yerel, Parola,
                           u"Sunucu zamanında yanıt vermedi (Timeout was reached)"_s},
         TGuncellemeHatasi{"DroppedHalfWay",
-                          [](TYerelFtpSunucu& s) { s.YaridaKes(TYasalSabitGuncelle::UzakDosya, 50000); }, Yerel,
-                          Parola, u"Aktarım yarıda kesildi (Failure when receiving data from the peer)"_s},
+                          [](TYerelFtpSunucu& s) { s.YaridaKes(TYasalSabitGuncelle::UzakDosya, 50000); }, Yerel, Parola,
+                          u"Aktarım yarıda kesildi (Failure when receiving data from the peer)"_s},
         TGuncellemeHatasi{"ATrickleEndsAtTheLimitOfTheWholeTransfer",
-                          [](TYerelFtpSunucu& s) { s.Damla(TYasalSabitGuncelle::UzakDosya); }, Yerel, Parola,
-                          u"Aktarım süre sınırı içinde bitmedi (2 saniye)"_s, 1, {}, 2000},
+                          [](TYerelFtpSunucu& s) { s.Damla(TYasalSabitGuncelle::UzakDosya); },
+                          Yerel,
+                          Parola,
+                          u"Aktarım süre sınırı içinde bitmedi (2 saniye)"_s,
+                          1,
+                          {},
+                          2000},
         TGuncellemeHatasi{"NoServerConfigured", [](TYerelFtpSunucu&) {}, u""_s, Parola,
                           u"FTP sunucusu tanımlı değil."_s, 0},
         TGuncellemeHatasi{"RandomBytes", Icerik(RastgeleBaytlar(20000)), Yerel, Parola,
