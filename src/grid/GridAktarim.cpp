@@ -1,8 +1,8 @@
 #include "grid/GridAktarim.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QCoreApplication>
 #include <QIODevice>

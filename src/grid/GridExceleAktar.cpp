@@ -1,12 +1,12 @@
 #include "grid/GridExceleAktar.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/Blowfish.h"
 #include "common/DosyaIslemleri.h"
 #include "common/SayiBicim.h"
 #include "grid/GridAktarim.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QBuffer>
 #include <QDir>

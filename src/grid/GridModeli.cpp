@@ -1,8 +1,8 @@
 #include "grid/GridModeli.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/VeriKaynagi.h"
 
 TGridModeli::TGridModeli(TNVRXDBGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
 

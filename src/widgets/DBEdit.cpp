@@ -1,8 +1,8 @@
 #include "widgets/DBEdit.h"
 
+#include "common/SayiBicim.h"
 #include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
-#include "common/SayiBicim.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

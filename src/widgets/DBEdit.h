@@ -17,7 +17,7 @@ public:
     TDBEdit(TVeriKaynagi* kaynak, const TAlan& alan, QWidget* ebeveyn = nullptr);
 
     TAlan Alan() const { return FAlan; }
-    int Tag = 0; // 1 for amounts: they get the amount display format
+    bool TutarEditoru = false; // an amount: the window gives it the amount display format
     void SetDisplayFormat(const QString& bicim);
     QString DisplayFormat() const { return FGosterimBicimi; }
     int DecimalPlaces = 2;

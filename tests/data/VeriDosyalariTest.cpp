@@ -633,8 +633,14 @@ INSTANTIATE_TEST_SUITE_P(
         TDogrulama{"TheNewerLawsFieldsMayBeMissing", u"AU_ISTISNASI=1"_s, {}, {}}),
     [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
-TEST(TemelDosyaDogrulama, The2021SetIsValidAndAPageOrNothingIsNot) {
-    EXPECT_TRUE(TemelDosyaDogrula(TemelDosyaSatirlari(DistVeri + YasalSabitDosyasi)));
+TEST(TemelDosyaDogrulama, EveryShippedSetIsValidAndAPageOrNothingIsNot) {
+    const QDir dagitim(Dagitim2026 + u".."_s);
+    const QStringList setler = dagitim.entryList({u"Data*"_s}, QDir::Dirs);
+    ASSERT_FALSE(setler.isEmpty());
+    for (const QString& set : setler) {
+        const TSonuc sonuc = TemelDosyaDogrula(TemelDosyaSatirlari(dagitim.filePath(set) + u'/' + YasalSabitDosyasi));
+        EXPECT_TRUE(sonuc) << set.toStdString() << ": " << sonuc.Hata.toStdString();
+    }
     EXPECT_EQ(TemelDosyaDogrula(TemelMetinSatirlari("<html><body>503 Service Unavailable</body></html>")).Hata,
               u"MATRAH_TABAN değeri yok"_s);
     EXPECT_EQ(TemelDosyaDogrula({}).Hata, u"MATRAH_TABAN değeri yok"_s);

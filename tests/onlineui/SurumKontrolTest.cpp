@@ -533,7 +533,7 @@ TEST_F(SurumKontrolPencereTest, F8WithNothingConfiguredSaysTheRequestFailedAndTh
     EXPECT_TRUE(acildi);
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, Basarisiz);
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.SurumKontrol->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("SurumKontrol")->isEnabled());
 }
 
 } // namespace

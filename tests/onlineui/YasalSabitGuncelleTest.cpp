@@ -85,41 +85,41 @@ protected:
     // The window on the constants page with the given period tab (0 or 1), the FTP read time-out cut to 1 s.
     TAnaFormF& SabitlerSayfasi(int sekme) {
         TAnaFormF& w = Ac();
-        w.UcretHesapExecute(w.YasalSabitler);
-        w.sTabControl1->setCurrentIndex(sekme);
+        w.UcretHesapExecute(Bul<QAction>("YasalSabitler"));
+        Bul<QTabBar>("sTabControl1")->setCurrentIndex(sekme);
         w.YasalSabitGuncelleyici().Sureler.FtpOkumaMs = 1000;
         return w;
     }
 
     void Guncelle(int cevap = IDYES) {
         Diyalog::SonrakiCevap(cevap);
-        QTest::mouseClick(Pencere->BtnGUNCELLE, Qt::LeftButton);
+        QTest::mouseClick(Bul<QPushButton>("BtnGUNCELLE"), Qt::LeftButton);
     }
 
     // The value of a field in the period record with that code; NaN when there is no such record.
     double Sabit(int aykodu, const TAlan& alan) const {
-        const TBellekTablo& t = Pencere->T.YsAyar_T;
+        const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
         for (int k = 0; k < t.RecordCount(); ++k) {
-            if (t.Deger(k, Pencere->T.YsAyar_TAYKODU.Index()).Sayi == aykodu) {
+            if (t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu) {
                 return t.Deger(k, alan.Index()).Sayi;
             }
         }
         return std::nan("");
     }
     bool Bos(int aykodu, const TAlan& alan) const {
-        const TBellekTablo& t = Pencere->T.YsAyar_T;
+        const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
         for (int k = 0; k < t.RecordCount(); ++k) {
-            if (t.Deger(k, Pencere->T.YsAyar_TAYKODU.Index()).Sayi == aykodu) {
+            if (t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu) {
                 return t.Deger(k, alan.Index()).Bos;
             }
         }
         return false;
     }
     int KayitSayisi(int aykodu) const {
-        const TBellekTablo& t = Pencere->T.YsAyar_T;
+        const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
         int n = 0;
         for (int k = 0; k < t.RecordCount(); ++k) {
-            n += t.Deger(k, Pencere->T.YsAyar_TAYKODU.Index()).Sayi == aykodu ? 1 : 0;
+            n += t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu ? 1 : 0;
         }
         return n;
     }
@@ -144,22 +144,22 @@ TEST_F(YasalSabitGuncelleTest, UpdatesTheFirstPeriodFromTheServerAndTellsSoInABa
     Guncelle();
 
     EXPECT_EQ(Ftp.BaglantiSayisi(), 1);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TAVAN), 77777.77);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TDMVR_ORANI), 9.48);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TISYERI_KES_ORANI), 2.25);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TAVAN), 77777.77);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TDMVR_ORANI), 9.48);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TISYERI_KES_ORANI), 2.25);
     // What the file does not carry stays, and the other period is not touched.
-    EXPECT_TRUE(Bos(1, w.T.YsAyar_TAU_ISTISNASI));
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TISYERI_KES_ORANI), EskiTehlike);
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TDMVR_ORANI), EskiDamga);
-    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 1);
+    EXPECT_TRUE(Bos(1, w.Tablolar().YsAyar_TAU_ISTISNASI));
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TISYERI_KES_ORANI), EskiTehlike);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TDMVR_ORANI), EskiDamga);
+    EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 1);
     EXPECT_EQ(w.findChild<TDBEdit*>(u"EditMATRAH_TABAN"_s)->text(), u"9.999,99"_s);
 
     // The download is the base file from now on, with this system's line ends.
     EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s), QByteArray(SunucuDosyasi).replace("\r\n", "\n"));
     EXPECT_EQ(KayitliTarih(), u"2026-05-14 09:41:27"_s);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bugün - 09:41"_s);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bugün - 09:41"_s);
 
     const Diyalog::TGosterilen balon = Diyalog::SonGosterilen();
     EXPECT_TRUE(balon.Balon);
@@ -170,7 +170,7 @@ TEST_F(YasalSabitGuncelleTest, UpdatesTheFirstPeriodFromTheServerAndTellsSoInABa
     EXPECT_EQ(TBalonIpucu::Varsayilan()->Metin(), u"Yasal sabitler WEB den güncellendi."_s);
 
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("DetayliGoster")->isEnabled());
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
     EXPECT_EQ(QDir(VeriDizini()).entryList(QDir::Files | QDir::Hidden).filter(u"YasalSabit.Ini."_s), QStringList());
 }
@@ -182,9 +182,9 @@ TEST_F(YasalSabitGuncelleTest, TheSecondTabAsksForPeriod2AndChangesOnlyItsRecord
     // The question is the first box shown; the balloon comes after it.
     QTimer::singleShot(0, &w, [&soru] { soru = Diyalog::SonGosterilen().Metin; });
     w.BtnGUNCELLEClick();
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 7);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 7);
     EXPECT_EQ(soru, u"2.Dönem yasal sabitleri güncellensin mi?"_s);
 }
 
@@ -200,11 +200,11 @@ class BosTabloGuncelleTest : public YasalSabitGuncelleTest, public ::testing::Wi
 TEST_P(BosTabloGuncelleTest, BuildsTheMissingPeriodsFromTheDownload) {
     ASSERT_TRUE(QFile::remove(VeriDizini() + u"YasalSabit.Ini"_s));
     TAnaFormF& w = SabitlerSayfasi(GetParam().Sekme);
-    ASSERT_EQ(w.T.YsAyar_T.RecordCount(), 0);
+    ASSERT_EQ(w.Tablolar().YsAyar_T.RecordCount(), 0);
     Guncelle();
     EXPECT_EQ(KayitSayisi(1), GetParam().Kayit1);
     EXPECT_EQ(KayitSayisi(7), GetParam().Kayit7);
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, BosTabloGuncelleTest,
@@ -219,8 +219,8 @@ TEST_F(YasalSabitGuncelleTest, NoToTheQuestionMakesNoConnectionAndShowsNothingMo
     EXPECT_EQ(Ftp.BaglantiSayisi(), 0);
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, Soru1);
     EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s), eski);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bilinmiyor"_s);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
 
     // The same server counts the connection of a Yes.
     Guncelle(IDYES);
@@ -260,13 +260,13 @@ TEST_P(GuncellemeHatasiTest, TellsWhyAndLeavesTheDataFolderByteForByteAsItWas) {
     EXPECT_FALSE(mesaj.Metin.contains(GetParam().FtpSifre, Qt::CaseInsensitive)) << mesaj.Metin.toStdString();
 
     EXPECT_EQ(VeriKlasoru(), once);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TDMVR_ORANI), EskiDamga);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TDMVR_ORANI), EskiDamga);
     EXPECT_EQ(KayitliTarih(), u"0"_s);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bilinmiyor"_s);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.Hesapla->isEnabled());
-    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("Hesapla")->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("DetayliGoster")->isEnabled());
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
 }
 
@@ -338,7 +338,7 @@ TEST_F(YasalSabitGuncelleTest, TheDeveloperMarkerPointsAtThisMachineForTheRestOf
     TAnaFormF& w = SabitlerSayfasi(0);
     Guncelle();
     EXPECT_EQ(Ftp.BaglantiSayisi(), 1);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
 
     ASSERT_TRUE(QFile::remove(isaret));
     Guncelle();
@@ -366,7 +366,7 @@ TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsTakesNoCommand
         bakildi = true;
         panelGorundu = panel->isVisible() && panel->Mesaj() == u"Lütfen Bekleyiniz..."_s;
         pencereKapali = !w.isEnabled();
-        komutlarKapali = !w.Hesapla->isEnabled() && !w.SurumKontrol->isEnabled();
+        komutlarKapali = !Bul<QAction>("Hesapla")->isEnabled() && !Bul<QAction>("SurumKontrol")->isEnabled();
         auto* vazgec = panel->findChild<QPushButton*>(u"BtnVazgec"_s);
         vazgecEtkin = vazgec != nullptr && vazgec->isVisible() && vazgec->isEnabled() && vazgec->text() == u"Vazgeç"_s;
         ilerleme = panel->Ilerleme();
@@ -437,11 +437,11 @@ TEST_P(VazgecmeTest, EndsTheTransferAtOnceAndLeavesEverythingAsItWas) {
     EXPECT_TRUE(mesaj.Balon);
     EXPECT_EQ(mesaj.Metin, u"Güncelleme iptal edildi."_s);
     EXPECT_EQ(VeriKlasoru(), once);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bilinmiyor"_s);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
     EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.Hesapla->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("Hesapla")->isEnabled());
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
     if (GetParam().Yol == TVazgecmeYolu::KapatmaKutusu) {
         EXPECT_TRUE(acikKaldi);
@@ -464,7 +464,7 @@ TEST_F(YasalSabitGuncelleTest, UpdatesOverFtpWithTlsTrustingTheCertificateOfTheC
     TAnaFormF& w = SabitlerSayfasi(0);
     Guncelle();
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, u"Yasal sabitler WEB den güncellendi."_s);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
     EXPECT_EQ(tls.Komutlar().value(0), u"AUTH"_s);
     EXPECT_EQ(Ftp.BaglantiSayisi(), 0);
 }
