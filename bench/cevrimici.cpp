@@ -10,9 +10,7 @@
 
 namespace {
 
-const QString Kullanici = QStringLiteral("bordro");
-const QString Parola = QStringLiteral("Gizli-Parola-77");
-const QString UzakDosya = QStringLiteral("YasalSabit_Zendor.Ini");
+using namespace YerelHesap;
 
 // The peak resident memory of the process so far, in KiB.
 long long EnYuksekBellek() {

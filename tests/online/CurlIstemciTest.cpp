@@ -13,9 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Kullanici = u"bordro"_s;
-const QString Parola = u"Gizli-Parola-77"_s;
-const QString UzakDosya = u"YasalSabit_Zendor.Ini"_s;
+using namespace YerelHesap;
 constexpr qint64 DosyaSiniri = YanitSinirlari::YasalSabitDosyasi;
 
 class FtpIstemciTest : public ::testing::Test {

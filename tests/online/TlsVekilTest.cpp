@@ -12,9 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Kullanici = u"bordro"_s;
-const QString Parola = u"Gizli-Parola-77"_s;
-const QString UzakDosya = u"YasalSabit_Zendor.Ini"_s;
+using namespace YerelHesap;
 const QString SertifikaReddi = u"Sunucunun sertifikası kabul edilmedi"_s;
 constexpr qint64 Sinir = YanitSinirlari::ServisYaniti;
 

@@ -11,9 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Kullanici = u"bordro"_s;
-const QString Parola = u"Gizli-Parola-77"_s;
-const QString UzakDosya = u"YasalSabit_Zendor.Ini"_s;
+using namespace YerelHesap;
 const QString SinirNedeni = u"Sunucunun yanıtı izin verilen boyutu aştı (en çok %1 bayt)"_s;
 
 // A server that never stops sending: the client keeps at most its limit, ends the transfer there, and fails

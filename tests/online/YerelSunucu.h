@@ -23,6 +23,13 @@
 // What a server has seen is written down before it answers, so once a client has its reply the request is
 // already in Istekler() / BaglantiSayisi().
 
+// The account and the remote file the FTP tests share.
+namespace YerelHesap {
+inline const QString Kullanici = QStringLiteral("bordro");
+inline const QString Parola = QStringLiteral("Gizli-Parola-77");
+inline const QString UzakDosya = QStringLiteral("YasalSabit_Zendor.Ini");
+} // namespace YerelHesap
+
 // Common part: the process, its folder and its port.
 class TYerelSurec {
 public:

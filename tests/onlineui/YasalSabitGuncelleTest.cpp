@@ -26,8 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Kullanici = u"bordro"_s;
-const QString Parola = u"Gizli-Parola-77"_s;
+using namespace YerelHesap;
 const QString Soru1 = u"1.Dönem yasal sabitleri güncellensin mi?"_s;
 const QString HataBasi = u"Güncelleme sırasında hata meydana geldi.\r\n"_s;
 // The maker's file: Windows-1254 with CR LF, every value a base file must carry and none of the newer law's.
