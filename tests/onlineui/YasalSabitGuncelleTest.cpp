@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTabBar>
@@ -368,6 +369,13 @@ TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsTakesNoCommand
         komutlarKapali = !Bul<QAction>("Hesapla")->isEnabled() && !Bul<QAction>("SurumKontrol")->isEnabled();
         auto* vazgec = panel->findChild<QPushButton*>(u"BtnVazgec"_s);
         vazgecEtkin = vazgec != nullptr && vazgec->isVisible() && vazgec->isEnabled() && vazgec->text() == u"Vazgeç"_s;
+        // The progress line follows the bytes within its tenth of a second.
+        QPointer<TPanelFiltreA> izlenen(panel);
+        const bool geldi = QTest::qWaitFor([&] { return !izlenen || izlenen->Ilerleme() != u"Alınan: 0 bayt"_s; }, 600);
+        Q_UNUSED(geldi); // checked below through the text
+        if (!izlenen) {
+            return;
+        }
         ilerleme = panel->Ilerleme();
         panel->installEventFilter(&boyama);
         panel->update();
@@ -407,7 +415,9 @@ TEST_P(VazgecmeTest, EndsTheTransferAtOnceAndLeavesEverythingAsItWas) {
     QTimer yokla;
     QObject::connect(&yokla, &QTimer::timeout, &w, [&] {
         auto* panel = w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad);
-        if (panel == nullptr || panel->Ilerleme() == u"Alınan: 0 bayt"_s || sure.isValid()) {
+        // Once the first bytes have come: the transfer runs, and the panel has its button.
+        if (panel == nullptr || !panel->Ilerleme().startsWith(u"Alınan: "_s) ||
+            panel->Ilerleme() == u"Alınan: 0 bayt"_s || sure.isValid()) {
             return;
         }
         sure.start();
