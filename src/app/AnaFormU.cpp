@@ -818,8 +818,8 @@ int TAnaFormF::GosterilenDonem() const {
     return sTabControl1->currentIndex() == 0 ? 1 : 2;
 }
 
-void TAnaFormF::MesgulBasla() {
-    NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
+TPanelFiltreA* TAnaFormF::MesgulBasla() {
+    return NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
 }
 
 void TAnaFormF::MesgulBitir() {
