@@ -116,10 +116,13 @@ char* Sayi(char* p, double deger) {
     if (std::isinf(deger)) {
         return deger < 0 ? std::copy_n("-inf", 4, p) : std::copy_n("inf", 3, p);
     }
+    if (deger == 0) {
+        return std::signbit(deger) ? std::copy_n("-0", 2, p) : std::copy_n("0", 1, p);
+    }
     // Most amounts are whole cents: below 2^43 the cents are far apart next to the spacing of the doubles, so
     // when the amount is exactly the double nearest to its cents, those digits (trailing zeros dropped) are the
     // shortest text that reads back to it.
-    if (deger != 0 && std::fabs(deger) < 8796093022208.0) {
+    if (std::fabs(deger) < 8796093022208.0) {
         const double carpim = deger * 100;
         std::int64_t kurus = std::int64_t(carpim < 0 ? carpim - 0.5 : carpim + 0.5);
         if (double(kurus) / 100 == deger) {
@@ -150,7 +153,8 @@ void Sayi(std::string& tampon, double deger) {
 
 void CsvMetin(std::string& tampon, QStringView metin) {
     if (!metin.contains(u',') && !metin.contains(u'"') && !metin.contains(u'\n') && !metin.contains(u'\r')) {
-        tampon += metin.toUtf8().toStdString();
+        const QByteArray utf8 = metin.toUtf8();
+        tampon.append(utf8.constData(), size_t(utf8.size()));
         return;
     }
     tampon += '"';

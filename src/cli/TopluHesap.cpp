@@ -253,33 +253,40 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
         if (okuyucu.HucreSayisi == 1 && okuyucu.Hucreler[0].trimmed().isEmpty()) {
             continue;
         }
-        const QString kimlik = QStringLiteral("satır %1: ").arg(okuyucu.Baslangic);
+        // Made only for a message: most rows have none.
+        const auto kimlik = [&okuyucu] { return QStringLiteral("satır %1: ").arg(okuyucu.Baslangic); };
         const TBaslangic& baslangic = ilkCalisan ? ilkBaslangic : sonrakiBaslangic;
         ilkCalisan = false;
         try {
             if (okuyucu.HucreSayisi > int(sutunlar.size())) {
-                throw EKomutHatasi{kimlik + QStringLiteral("başlıktan fazla sütun var.")};
+                throw EKomutHatasi{kimlik() + QStringLiteral("başlıktan fazla sütun var.")};
             }
             TPersonel personel = baslangic.Girdi.Personel;
             ad.clear();
             int maas1Sutunu = -1;
             bool maas2Verildi = false;
-            for (int i = 0; i < okuyucu.HucreSayisi; ++i) {
-                const QString& hucre = okuyucu.Hucreler[size_t(i)];
-                const TSutun& s = sutunlar[size_t(i)];
-                if (i == adSutunu) {
-                    ad = hucre;
-                } else if (!hucre.trimmed().isEmpty()) {
-                    AlanYaz(personel, s.Alan, GirdiAlanlari::Oku(*s.Girdi, *s.Tanim, hucre, kimlik + s.Baslik));
-                    maas1Sutunu = s.Maas1 ? i : maas1Sutunu;
-                    maas2Verildi = maas2Verildi || s.Maas2;
+            // A cell's message names its column; the row is put before it.
+            try {
+                for (int i = 0; i < okuyucu.HucreSayisi; ++i) {
+                    const QString& hucre = okuyucu.Hucreler[size_t(i)];
+                    const TSutun& s = sutunlar[size_t(i)];
+                    if (i == adSutunu) {
+                        ad = hucre;
+                    } else if (!hucre.trimmed().isEmpty()) {
+                        AlanYaz(personel, s.Alan, GirdiAlanlari::Oku(*s.Girdi, *s.Tanim, hucre, s.Baslik));
+                        maas1Sutunu = s.Maas1 ? i : maas1Sutunu;
+                        maas2Verildi = maas2Verildi || s.Maas2;
+                    }
                 }
-            }
-            // As with --maas1 alone: the second period's wage follows the first unless it is given.
-            if (maas1Sutunu >= 0 && !maas2Verildi) {
-                AlanYaz(personel, maas2Alani,
-                        GirdiAlanlari::Oku(maas2Girdisi, maas2Tanimi, okuyucu.Hucreler[size_t(maas1Sutunu)],
-                                           kimlik + sutunlar[size_t(maas1Sutunu)].Baslik));
+                // As with --maas1 alone: the second period's wage follows the first unless it is given.
+                if (maas1Sutunu >= 0 && !maas2Verildi) {
+                    AlanYaz(personel, maas2Alani,
+                            GirdiAlanlari::Oku(maas2Girdisi, maas2Tanimi, okuyucu.Hucreler[size_t(maas1Sutunu)],
+                                               sutunlar[size_t(maas1Sutunu)].Baslik));
+                }
+            } catch (EKomutHatasi& e) {
+                e.Mesaj.prepend(kimlik());
+                throw;
             }
             yil.Donem1 = baslangic.Girdi.Donem1;
             yil.Donem2 = baslangic.Girdi.Donem2;
@@ -289,15 +296,15 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
                 yil.Grup = gruplar[size_t(*bulunan)];
             } else {
                 yil.Grup = baslangic.Girdi.Grup;
-                ortam.GrupUyarisi(kimlik, personel.PERSONEL_GRUBU, yil.Grup.ADI);
+                ortam.GrupUyarisi(kimlik(), personel.PERSONEL_GRUBU, yil.Grup.ADI);
             }
             if (baslangic.TehlikeOraniEksik) {
-                ortam.TehlikeOraniUyarisi(kimlik);
+                ortam.TehlikeOraniUyarisi(kimlik());
             }
             yil.Personel = std::move(personel);
             const TYilSonucu sonuc = motor.YillikHesapla(yil);
             if (!sonuc.Sonuc) {
-                throw EKomutHatasi{kimlik + sonuc.Sonuc.Hata};
+                throw EKomutHatasi{kimlik() + sonuc.Sonuc.Hata};
             }
             if (json) {
                 SonucYazici::Json(tampon, sonuc.Satirlar, sonuc.Personel, &ad);

@@ -571,39 +571,46 @@ bool TBellekTablo::Locate(const TAlan& alan, const QVariant& aranan) {
     CheckBrowseMode();
     const int a = alan.Index();
     const bool bosAraniyor = !aranan.isValid() || aranan.isNull();
+    // The value sought, converted once for the field's type.
+    const TAlanTipi tip = FAlanlar[size_t(a)].Tip;
+    bool sayiVar = false;
+    double sayi = 0;
+    bool mantiksal = false;
+    QString metin;
+    if (!bosAraniyor) {
+        switch (tip) {
+        case TAlanTipi::Float:
+        case TAlanTipi::Integer:
+            sayi = aranan.toDouble(&sayiVar);
+            break;
+        case TAlanTipi::Date:
+        case TAlanTipi::Time:
+        case TAlanTipi::DateTime:
+            sayiVar = true;
+            sayi = aranan.typeId() == QMetaType::QDateTime ? GunSayisi(aranan.toDateTime())
+                   : aranan.typeId() == QMetaType::QDate   ? GunSayisi(QDateTime(aranan.toDate(), QTime(0, 0)))
+                                                           : aranan.toDouble(&sayiVar);
+            break;
+        case TAlanTipi::Boolean:
+            mantiksal = aranan.toBool();
+            break;
+        case TAlanTipi::String:
+        case TAlanTipi::Memo:
+            metin = aranan.toString();
+            break;
+        }
+    }
     for (int i = 0; i < RecordCount(); ++i) {
         const TDeger& d = FKayitlar[size_t(i)][size_t(a)];
         bool esit = false;
         if (d.Bos || bosAraniyor) {
             esit = d.Bos && bosAraniyor;
+        } else if (MetinTipi(tip)) {
+            esit = metin == d.Metin;
+        } else if (tip == TAlanTipi::Boolean) {
+            esit = mantiksal == (d.Sayi != 0);
         } else {
-            switch (FAlanlar[size_t(a)].Tip) {
-            case TAlanTipi::Float:
-            case TAlanTipi::Integer: {
-                bool sayi = false;
-                const double v = aranan.toDouble(&sayi);
-                esit = sayi && v == d.Sayi;
-                break;
-            }
-            case TAlanTipi::Date:
-            case TAlanTipi::Time:
-            case TAlanTipi::DateTime: {
-                bool sayi = true;
-                const double v = aranan.typeId() == QMetaType::QDateTime ? GunSayisi(aranan.toDateTime())
-                                 : aranan.typeId() == QMetaType::QDate
-                                     ? GunSayisi(QDateTime(aranan.toDate(), QTime(0, 0)))
-                                     : aranan.toDouble(&sayi);
-                esit = sayi && v == d.Sayi;
-                break;
-            }
-            case TAlanTipi::Boolean:
-                esit = aranan.toBool() == (d.Sayi != 0);
-                break;
-            case TAlanTipi::String:
-            case TAlanTipi::Memo:
-                esit = aranan.toString() == d.Metin;
-                break;
-            }
+            esit = sayiVar && sayi == d.Sayi;
         }
         if (esit) {
             Kaydir(i);
@@ -689,7 +696,8 @@ void TBellekTablo::Post() {
         }
     }
     if (FDurum == TTabloDurumu::Edit) {
-        FKayitlar[size_t(FImlec)] = std::move(FTampon);
+        // Swapped, so the buffer keeps its storage for the next edit.
+        FKayitlar[size_t(FImlec)].swap(FTampon);
     } else {
         FKayitlar.insert(FKayitlar.begin() + FImlec, std::move(FTampon));
     }
@@ -801,6 +809,21 @@ void TBellekTablo::KayitlariGeriYukle(TKayitlar kayitlar, int gecerliKayit) {
     AcikOlmali();
     Cancel();
     FKayitlar = std::move(kayitlar);
+    FImlec = FKayitlar.empty() ? -1 : std::clamp(gecerliKayit, 0, RecordCount() - 1);
+    FEof = FBof = FKayitlar.empty();
+    HesaplananlariDoldur();
+    TabloDegistiBildir();
+}
+
+void TBellekTablo::KayitlariYaz(int kayitSayisi, const std::function<void(int, std::vector<TDeger>&)>& doldur,
+                                int gecerliKayit) {
+    AcikOlmali();
+    Cancel();
+    FKayitlar.resize(size_t(std::max(kayitSayisi, 0)));
+    for (size_t k = 0; k < FKayitlar.size(); ++k) {
+        FKayitlar[k].resize(FAlanlar.size());
+        doldur(int(k), FKayitlar[k]);
+    }
     FImlec = FKayitlar.empty() ? -1 : std::clamp(gecerliKayit, 0, RecordCount() - 1);
     FEof = FBof = FKayitlar.empty();
     HesaplananlariDoldur();

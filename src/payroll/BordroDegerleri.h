@@ -85,20 +85,30 @@ inline void DegerOku(TAlanDegeri<QString>& alan, const TDeger& deger) {
     alan.Bos = deger.Bos;
     alan.Deger = deger.Bos ? QString() : deger.Metin;
 }
+// A number's stored value has no text; a reused one may still hold some.
+inline void KayitMetniBosalt(TDeger& kayit) {
+    if (!kayit.Metin.isNull()) {
+        kayit.Metin = QString();
+    }
+}
 inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<double>& alan) {
     kayit.Bos = alan.Bos;
+    KayitMetniBosalt(kayit);
     kayit.Sayi = alan.Bos ? 0 : alan.Deger;
 }
 inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<int>& alan) {
     kayit.Bos = alan.Bos;
+    KayitMetniBosalt(kayit);
     kayit.Sayi = alan.Bos ? 0 : double(alan.Deger);
 }
 inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<bool>& alan) {
     kayit.Bos = alan.Bos;
+    KayitMetniBosalt(kayit);
     kayit.Sayi = alan.Bos ? 0 : alan.Deger ? 1 : 0;
 }
 inline void KayitDegeri(TDeger& kayit, const TAlanDegeri<QString>& alan) {
     kayit.Bos = alan.Bos;
+    kayit.Sayi = 0;
     kayit.Metin = alan.Bos ? QString() : alan.Deger;
 }
 

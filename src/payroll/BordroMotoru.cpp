@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,23 +69,28 @@ TSonuc TBordroMotoru::YillikHesapla() {
 }
 
 void TBordroMotoru::SonuclariYaz(const TYilSonucu& sonuc) {
-    TBellekTablo::TKayitlar satirlar;
-    satirlar.reserve(sonuc.Satirlar.size());
-    for (const TBordroSatiri& satir : sonuc.Satirlar) {
-        satirlar.push_back(KayitDegerleri(satir));
-    }
-    const std::vector<TDeger> personel = KayitDegerleri(sonuc.Personel);
-
     TKontrollerKapali bordroKapali(T.Bordro_T);
     TKontrollerKapali persKapali(T.Pers_T);
     T.Bordro_T.Open();
-    T.Bordro_T.KayitlariGeriYukle(std::move(satirlar), 0);
+    T.Bordro_T.KayitlariYaz(
+        int(sonuc.Satirlar.size()),
+        [&](int k, std::vector<TDeger>& kayit) {
+            AlanlariGez(sonuc.Satirlar[size_t(k)], [&](int i, const auto& alan, const char*, TAlanTipi, int) {
+                KayitDegeri(kayit[size_t(i)], alan);
+            });
+        },
+        0);
     // Only what the run changed: the accumulators and January's results. The calculated field follows them.
     T.Pers_T.Edit();
-    for (int i = 0; i < T.Pers_T.FieldCount(); ++i) {
-        if (!T.Pers_T.AlanTanimi(i).Calculated && !AyniDeger(T.Pers_T.GecerliDeger(i), personel[size_t(i)])) {
-            T.Pers_T.DegerYaz(i, personel[size_t(i)]);
+    AlanlariGez(sonuc.Personel, [&](int i, const auto& alan, const char*, TAlanTipi, int) {
+        if (T.Pers_T.AlanTanimi(i).Calculated) {
+            return;
         }
-    }
+        TDeger deger;
+        KayitDegeri(deger, alan);
+        if (!AyniDeger(T.Pers_T.GecerliDeger(i), deger)) {
+            T.Pers_T.DegerYaz(i, std::move(deger));
+        }
+    });
     T.Pers_T.Post();
 }

@@ -7,6 +7,9 @@ double Yuvarla(double deger, int basamak, int mod) {
     if (mod < 0) {
         mod = 0;
     }
+    if (basamak == OndalikHane && mod == 0) {
+        return Yuvarla(deger);
+    }
     if (deger == 0) {
         return 0;
     }

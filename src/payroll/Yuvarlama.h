@@ -30,6 +30,15 @@ inline double Yuvarla(double deger) {
         return 0;
     }
     const double e = deger * 100;
-    const double tamKisim = TamKisim(e);
-    return (tamKisim + TamKisim(2 * (e - tamKisim))) / 100;
+    if (!(std::fabs(e) < 4503599627370496.0)) {
+        const double tamKisim = TamKisim(e);
+        return (tamKisim + TamKisim(2 * (e - tamKisim))) / 100;
+    }
+    // The same in integers: the whole part n toward zero, and twice the rest (exact, inside (-2, 2)) adds one
+    // away from zero when it reaches 1. n + 1 and n - 1 are exact doubles here, so the sum is the rule's sum;
+    // its sign is the sign of e, also when it is zero (-0,3 gives -0).
+    const std::int64_t n = std::int64_t(e);
+    const double ikiKat = 2 * (e - double(n));
+    const std::int64_t m = n + std::int64_t(ikiKat >= 1) - std::int64_t(ikiKat <= -1);
+    return std::copysign(double(m) / 100, e);
 }
