@@ -6,6 +6,8 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -49,15 +51,35 @@ const std::vector<TJsonAnahtari>& JsonAnahtarlari() {
 // or a text goes to the line directly).
 constexpr size_t SatirlarEnCok = 13 * BordroAlanSayisi * (AnahtarYeri + EnUzunSayi) + 64;
 
-char* JsonDeger(char* p, const TAlanDegeri<double>& alan) {
+char* JsonDeger(char* p, const TAlanDegeri<int>& alan) {
+    return alan.Bos ? std::copy_n("null", 4, p) : std::to_chars(p, p + 16, alan.Deger).ptr;
+}
+
+// The text of a field's latest number: the months of a period mostly repeat their amounts, and the long
+// unrounded ones are dear to write.
+struct TSonMetin {
+    std::uint64_t Bitler = 0;
+    std::uint8_t Boy = 0; // 0: none yet
+    char Metin[32];
+};
+
+char* JsonSayisi(char* p, const TAlanDegeri<double>& alan, TSonMetin& son) {
     if (alan.Bos || !std::isfinite(alan.Deger)) {
         return std::copy_n("null", 4, p);
     }
-    return Sayi(p, alan.Deger);
-}
-
-char* JsonDeger(char* p, const TAlanDegeri<int>& alan) {
-    return alan.Bos ? std::copy_n("null", 4, p) : std::to_chars(p, p + 16, alan.Deger).ptr;
+    const auto bitler = std::bit_cast<std::uint64_t>(alan.Deger);
+    if (son.Boy != 0 && son.Bitler == bitler) {
+        std::memcpy(p, son.Metin, sizeof son.Metin);
+        return p + son.Boy;
+    }
+    char* const bitis = Sayi(p, alan.Deger);
+    const auto boy = size_t(bitis - p);
+    if (boy <= sizeof son.Metin) {
+        son.Bitler = bitler;
+        son.Boy = std::uint8_t(boy);
+        std::memcpy(son.Metin, p, boy);
+    }
+    return bitis;
 }
 
 [[maybe_unused]] char* JsonDeger(char* p, const TAlanDegeri<bool>& alan) {
@@ -66,7 +88,9 @@ char* JsonDeger(char* p, const TAlanDegeri<int>& alan) {
 
 void Deger(std::string& tampon, const TAlanDegeri<double>& alan, bool json) {
     if (alan.Bos) {
-        tampon += json ? "null" : "";
+        if (json) {
+            tampon += "null";
+        }
     } else if (json && !std::isfinite(alan.Deger)) {
         tampon += "null";
     } else {
@@ -225,6 +249,7 @@ void CsvOzet(std::string& tampon, const TPersonel& personel) {
 void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& personel, const QString* ad) {
     const std::vector<TJsonAnahtari>& anahtarlar = JsonAnahtarlari();
     static thread_local std::unique_ptr<char[]> yer(new char[SatirlarEnCok]);
+    static thread_local std::array<TSonMetin, BordroAlanSayisi> sonMetinler{};
     tampon += '{';
     if (ad != nullptr) {
         tampon += "\"AD\": ";
@@ -249,6 +274,8 @@ void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& perso
                 tampon.append(yer.get(), p);
                 Deger(tampon, alan, true);
                 p = yer.get();
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, double>) {
+                p = JsonSayisi(p, alan, sonMetinler[size_t(i)]);
             } else {
                 p = JsonDeger(p, alan);
             }

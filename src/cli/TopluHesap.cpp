@@ -234,6 +234,8 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
     TBordroHesabi& motor = ortam.Motor;
     TCsvOkuyucu okuyucu(girdi, ayirici, 1);
     TYilGirdisi yil;
+    const TBaslangic* yilBaslangici = nullptr;
+    const TSigortaGrubu* yilGrubu = nullptr;
     bool ilkCalisan = true;
     bool kotuSatirVar = false;
     QString ad;
@@ -288,14 +290,20 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
                 e.Mesaj.prepend(kimlik());
                 throw;
             }
-            yil.Donem1 = baslangic.Girdi.Donem1;
-            yil.Donem2 = baslangic.Girdi.Donem2;
-            yil.OcakTabani = baslangic.Girdi.OcakTabani;
+            // The periods and the group are copied only when they differ from the previous row's.
+            if (yilBaslangici != &baslangic) {
+                yil.Donem1 = baslangic.Girdi.Donem1;
+                yil.Donem2 = baslangic.Girdi.Donem2;
+                yil.OcakTabani = baslangic.Girdi.OcakTabani;
+                yilBaslangici = &baslangic;
+            }
             const auto bulunan = grupSirasi.constFind(personel.PERSONEL_GRUBU.Deger);
-            if (bulunan != grupSirasi.cend()) {
-                yil.Grup = gruplar[size_t(*bulunan)];
-            } else {
-                yil.Grup = baslangic.Girdi.Grup;
+            const TSigortaGrubu& grup = bulunan != grupSirasi.cend() ? gruplar[size_t(*bulunan)] : baslangic.Girdi.Grup;
+            if (yilGrubu != &grup) {
+                yil.Grup = grup;
+                yilGrubu = &grup;
+            }
+            if (bulunan == grupSirasi.cend()) {
                 ortam.GrupUyarisi(kimlik(), personel.PERSONEL_GRUBU, yil.Grup.ADI);
             }
             if (baslangic.TehlikeOraniEksik) {

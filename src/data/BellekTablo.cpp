@@ -444,7 +444,8 @@ void TBellekTablo::FormatAyarla(int alan, const QString& gosterim, const QString
 
 TAlan TBellekTablo::FindField(const QString& ad) {
     for (size_t i = 0; i < FAlanlar.size(); ++i) {
-        if (FAlanlar[i].Ad.compare(ad, Qt::CaseInsensitive) == 0) {
+        // Texts of different lengths never compare equal, with case or without.
+        if (FAlanlar[i].Ad.size() == ad.size() && FAlanlar[i].Ad.compare(ad, Qt::CaseInsensitive) == 0) {
             return TAlan(this, int(i));
         }
     }
@@ -858,8 +859,45 @@ void TBellekTablo::DegerYaz(int alan, TDeger deger) {
     Bildir([alan](TTabloGozlemci* g) { g->AlanDegisti(alan); });
 }
 
-void TBellekTablo::SayiYaz(int alan, double deger) {
+void TBellekTablo::DegerleriYaz(std::vector<std::pair<int, TDeger>> degerler) {
     if (FHesaplaniyor || (FDurum != TTabloDurumu::Edit && FDurum != TTabloDurumu::Insert)) {
+        for (auto& [alan, deger] : degerler) {
+            DegerYaz(alan, std::move(deger));
+        }
+        return;
+    }
+    bool hesaplanacak = false;
+    for (auto& [alan, deger] : degerler) {
+        const TAlanTanimi& tanim = FAlanlar[size_t(alan)];
+        if (tanim.Tip == TAlanTipi::String && tanim.Boyut > 0 && deger.Metin.size() > tanim.Boyut) {
+            deger.Metin.truncate(tanim.Boyut);
+        }
+        FTampon[size_t(alan)] = std::move(deger);
+        FDegisti = true;
+        hesaplanacak = hesaplanacak || !tanim.Calculated;
+    }
+    if (hesaplanacak) {
+        HesaplananlariDoldur();
+    }
+    for (const auto& yazilan : degerler) {
+        const int alan = yazilan.first;
+        Bildir([alan](TTabloGozlemci* g) { g->AlanDegisti(alan); });
+    }
+}
+
+void TBellekTablo::SayiYaz(int alan, double deger) {
+    const bool duzenleniyor = FDurum == TTabloDurumu::Edit || FDurum == TTabloDurumu::Insert;
+    if (FHesaplaniyor && duzenleniyor && FAlanlar[size_t(alan)].Calculated) {
+        // A calculated field being filled: no change of the user's, nothing to tell.
+        TDeger& hedef = FTampon[size_t(alan)];
+        hedef.Bos = false;
+        hedef.Sayi = deger;
+        if (!hedef.Metin.isNull()) {
+            hedef.Metin = QString();
+        }
+        return;
+    }
+    if (FHesaplaniyor || !duzenleniyor) {
         DegerYaz(alan, TDeger{false, deger, {}});
         return;
     }

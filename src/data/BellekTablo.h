@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // The in-memory table behind every grid and editor of the program: typed named fields, records of nullable
@@ -217,6 +218,9 @@ public:
         return FImlec < 0 ? BosDeger : FKayitlar[size_t(FImlec)][size_t(alan)];
     }
     void DegerYaz(int alan, TDeger deger);
+    // Several fields of the pending edit at once, each as DegerYaz writes it; the calculated fields are filled
+    // once after them.
+    void DegerleriYaz(std::vector<std::pair<int, TDeger>> degerler);
     void SayiYaz(int alan, double deger); // a number into a numeric field: the engine's hot path
 
 private:

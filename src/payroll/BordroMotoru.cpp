@@ -82,6 +82,8 @@ void TBordroMotoru::SonuclariYaz(const TYilSonucu& sonuc) {
         0);
     // Only what the run changed: the accumulators and January's results. The calculated field follows them.
     T.Pers_T.Edit();
+    std::vector<std::pair<int, TDeger>> degisenler;
+    degisenler.reserve(size_t(PersonelAlanSayisi));
     AlanlariGez(sonuc.Personel, [&](int i, const auto& alan, const char*, TAlanTipi, int) {
         if (T.Pers_T.AlanTanimi(i).Calculated) {
             return;
@@ -89,8 +91,9 @@ void TBordroMotoru::SonuclariYaz(const TYilSonucu& sonuc) {
         TDeger deger;
         KayitDegeri(deger, alan);
         if (!AyniDeger(T.Pers_T.GecerliDeger(i), deger)) {
-            T.Pers_T.DegerYaz(i, std::move(deger));
+            degisenler.emplace_back(i, std::move(deger));
         }
     });
+    T.Pers_T.DegerleriYaz(std::move(degisenler));
     T.Pers_T.Post();
 }
