@@ -4,6 +4,8 @@
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
+#include "data/HazirYillar.h"
+#include "data/TarihliDegerler.h"
 #include "data/VeriDosyalari.h"
 #include "grid/DBGCustomize.h"
 #include "grid/GridExceleAktar.h"
@@ -22,6 +24,7 @@
 #include "widgets/DBSecimKutusu.h"
 #include "widgets/GenelU.h"
 #include "widgets/NvZendorGenelU.h"
+#include "widgets/TarihliDegerTablosu.h"
 #include "widgets/VeriKaynagi.h"
 #include "widgets/Yazilar.h"
 
@@ -35,6 +38,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -44,6 +48,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -372,14 +377,26 @@ QWidget* TAnaFormF::HesapSayfasi() {
     ComboHSGRUBU = new TDBSecimKutusu(Pers_S, T.Pers_TPERSONEL_GRUBU, sayfa);
     ComboHSGRUBU->setObjectName(QStringLiteral("ComboHSGRUBU"));
     ekle(QStringLiteral("Hesaplama Grubu"), ComboHSGRUBU);
-    ekle(QStringLiteral("Hayat Sigortası"), Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, true));
-    ekle(QStringLiteral("Bireysel Emeklilik"), Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, true));
+    EditHAYAT_SIGORTASI = Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, true);
+    ekle(QStringLiteral("Hayat Sigortası"), EditHAYAT_SIGORTASI);
+    EditBIREYSEL_EMEKLILIK = Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, true);
+    ekle(QStringLiteral("Bireysel Emeklilik"), EditBIREYSEL_EMEKLILIK);
     ekle(QStringLiteral("Prim Tutarı"), Editor(Pers_S, T.Pers_TPRIM_TUTARI, true));
     ekle(QStringLiteral("İkramiye Tutarı"), Editor(Pers_S, T.Pers_TIKRAMIYE_TUTARI, true));
     ekle(QStringLiteral("Harcırah Tutarı"), Editor(Pers_S, T.Pers_THARCIRAH_TUTARI, true));
     CheckISV_INDIRIMI = new TDBOnayKutusu(QStringLiteral("5510 İşveren İndirimi"), Pers_S, T.Pers_TISV_INDIRIMI, sayfa);
     CheckISV_INDIRIMI->setObjectName(QStringLiteral("CheckISV_INDIRIMI"));
-    girdiler->addWidget(CheckISV_INDIRIMI, satir++, 0, 1, 2);
+    CheckAU_DESTEGI = new TDBOnayKutusu(QStringLiteral("Asgari Ücret Desteği"), Pers_S, T.Pers_TAU_DESTEGI, sayfa);
+    CheckAU_DESTEGI->setObjectName(QStringLiteral("CheckAU_DESTEGI"));
+    CheckAU_DESTEGI->setToolTip(QStringLiteral("Özel sektör işvereninin sigortalı başına aldığı asgari ücret desteği "
+                                               "işverene maliyetten düşülür (dönemin tutarı, en çok ayın işveren "
+                                               "primleri kadar)."));
+    auto* isverenSatiri = new QHBoxLayout;
+    isverenSatiri->setSpacing(8);
+    isverenSatiri->addWidget(CheckISV_INDIRIMI);
+    isverenSatiri->addWidget(CheckAU_DESTEGI);
+    isverenSatiri->addStretch();
+    girdiler->addLayout(isverenSatiri, satir++, 0, 1, 2);
     girdiler->setRowStretch(satir, 1);
     girdiler->setColumnMinimumWidth(1, 120);
 
@@ -406,8 +423,13 @@ QWidget* TAnaFormF::HesapSayfasi() {
         if (alan == T.YsAyar_TAU_ISTISNASI.Index()) {
             AgiGrubunuAyarla();
         }
+        if (alan == T.YsAyar_TBES_INDIRIMI.Index() || alan == T.YsAyar_TOZEL_SIGORTA_ORANI.Index()) {
+            KuralIpuclariniAyarla();
+        }
     });
+    connect(YsAyar_S, &TVeriKaynagi::veriDegisti, this, &TAnaFormF::KuralIpuclariniAyarla);
     AgiGrubunuAyarla();
+    KuralIpuclariniAyarla();
 
     auto* hesaplaDugmesi = new QPushButton(sayfa);
     hesaplaDugmesi->setObjectName(QStringLiteral("BtnHesapla"));
@@ -483,10 +505,19 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
         TDBEdit* e = Editor(YsAyar_S, alan, tutar);
         d->addWidget(Etiket(baslik, grup, e), satir, 0);
         d->addWidget(e, satir, 1);
+        FSabitEditorleri << e;
         return e;
     };
 
-    auto* dilimler = new QGroupBox(QStringLiteral("Gelir Vergi Oranı Matrahları"), sayfa);
+    // The fields of the page together in one scrolled area: the tab has no room for all of them at once.
+    auto* alan = new QScrollArea(sayfa);
+    alan->setObjectName(QStringLiteral("SabitlerAlani"));
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* icerik = new QWidget(alan);
+
+    auto* dilimler = new QGroupBox(QStringLiteral("Gelir Vergi Oranı Matrahları"), icerik);
     auto* dilimDuzeni = new QGridLayout(dilimler);
     dilimDuzeni->setVerticalSpacing(3);
     const TAlan sinirlar[] = {T.YsAyar_TMTS_TUTAR1, T.YsAyar_TMTS_TUTAR2, T.YsAyar_TMTS_TUTAR3, T.YsAyar_TMTS_TUTAR4,
@@ -499,34 +530,40 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
             ->setMinimumWidth(108);
         TDBEdit* oran = Editor(YsAyar_S, oranlar[i]);
         oran->setFixedWidth(44);
+        FSabitEditorleri << oran;
         QLabel* etiket = Etiket(QStringLiteral("Oran %"), dilimler, oran);
         oran->setAccessibleName(QStringLiteral("%1.Sınır Oran %").arg(i + 1));
         dilimDuzeni->addWidget(etiket, i, 2);
         dilimDuzeni->addWidget(oran, i, 3);
     }
 
-    auto* ucret = new QGroupBox(QStringLiteral(" Ücret Bilgileri "), sayfa);
+    auto* ucret = new QGroupBox(QStringLiteral(" Ücret Bilgileri "), icerik);
     auto* ucretDuzeni = new QGridLayout(ucret);
     ucretDuzeni->setVerticalSpacing(3);
-    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, true, ucret);
+    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, true, ucret)
+        ->setMinimumWidth(84);
     satirEkle(ucretDuzeni, 1, QStringLiteral("SSK Matrah Tabanı"), T.YsAyar_TMATRAH_TABAN, true, ucret);
+    // Short captions where the right column has no more width; the editors keep the full names.
+    TDBEdit* destek = satirEkle(ucretDuzeni, 2, QStringLiteral("AÜ Desteği"), T.YsAyar_TAU_DESTEK_TUTARI, true, ucret);
+    destek->setAccessibleName(QStringLiteral("Asgari Ücret Desteği"));
+    destek->setToolTip(QStringLiteral("Asgari ücret desteği: işverene sigortalı başına aylık tutar (30 gün); boş: "
+                                      "destek yok."));
 
-    auto* sakatlik = new QGroupBox(QStringLiteral(" Sakatlık İndirimleri "), sayfa);
+    auto* sakatlik = new QGroupBox(QStringLiteral(" Sakatlık İndirimleri "), icerik);
     auto* sakatlikDuzeni = new QGridLayout(sakatlik);
     sakatlikDuzeni->setVerticalSpacing(3);
     satirEkle(sakatlikDuzeni, 0, QStringLiteral("1. Derece"), T.YsAyar_TSAKATLIK_TUT1, true, sakatlik);
     satirEkle(sakatlikDuzeni, 1, QStringLiteral("2. Derece"), T.YsAyar_TSAKATLIK_TUT2, true, sakatlik);
     satirEkle(sakatlikDuzeni, 2, QStringLiteral("3. Derece"), T.YsAyar_TSAKATLIK_TUT3, true, sakatlik);
 
-    auto* kesintiler = new QGroupBox(QStringLiteral("Kesintiler"), sayfa);
+    auto* kesintiler = new QGroupBox(QStringLiteral("Kesintiler"), icerik);
     auto* kesintiDuzeni = new QGridLayout(kesintiler);
     kesintiDuzeni->setVerticalSpacing(3);
     EditISYERI_KES_ORANI = satirEkle(kesintiDuzeni, 0, QStringLiteral("İşyeri Tehlike Oranı %"),
                                      T.YsAyar_TISYERI_KES_ORANI, false, kesintiler);
     satirEkle(kesintiDuzeni, 1, QStringLiteral("Damga Vergisi (Binde)"), T.YsAyar_TDMVR_ORANI, false, kesintiler);
-
     // Under the brackets, in two rows: the right column has no room left.
-    auto* istisna = new QGroupBox(QStringLiteral("Asgari Ücret İstisnası"), sayfa);
+    auto* istisna = new QGroupBox(QStringLiteral("Asgari Ücret İstisnası"), icerik);
     istisna->setObjectName(QStringLiteral("AsgariUcretIstisnasi"));
     auto* istisnaDuzeni = new QGridLayout(istisna);
     istisnaDuzeni->setVerticalSpacing(3);
@@ -540,11 +577,72 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     for (const auto& [baslik, alan] : istisnaOranlari) {
         TDBEdit* oran = Editor(YsAyar_S, alan);
         oran->setFixedWidth(44);
+        FSabitEditorleri << oran;
         istisnaDuzeni->addWidget(Etiket(QString::fromUtf8(baslik), istisna, oran), istisnaSatiri, 1, Qt::AlignRight);
         istisnaDuzeni->addWidget(oran, istisnaSatiri, 2);
         ++istisnaSatiri;
     }
     istisnaDuzeni->setColumnStretch(0, 1);
+
+    // The deductions of private pension and insurance from the tax base, which the law changed in 2013.
+    auto* ozel = new QGroupBox(QStringLiteral("Bireysel Emeklilik ve Özel Sigorta"), icerik);
+    ozel->setObjectName(QStringLiteral("BesOzelSigorta"));
+    auto* ozelDuzeni = new QGridLayout(ozel);
+    ozelDuzeni->setVerticalSpacing(3);
+    auto* bes = new TDBSecimKutusu(YsAyar_S, T.YsAyar_TBES_INDIRIMI, ozel);
+    bes->setObjectName(QStringLiteral("ComboBES_INDIRIMI"));
+    bes->DegerEkle(QStringLiteral("İndirilir"), 1);
+    bes->DegerEkle(QStringLiteral("İndirilmez"), 0);
+    bes->setToolTip(QStringLiteral("Bireysel emeklilik katkısı gelir vergisi matrahından indirilir mi? 1.1.2013'ten "
+                                   "beri indirilmez; boş: indirilir (önceki kural)."));
+    bes->setFixedWidth(92);
+    ozelDuzeni->addWidget(Etiket(QStringLiteral("BES İndirimi"), ozel, bes), 0, 0);
+    ozelDuzeni->addWidget(bes, 0, 1, Qt::AlignLeft);
+    bes->setAccessibleName(QStringLiteral("Bireysel Emeklilik İndirimi"));
+    TDBEdit* ozelOran = Editor(YsAyar_S, T.YsAyar_TOZEL_SIGORTA_ORANI);
+    ozelOran->setFixedWidth(44);
+    ozelOran->setToolTip(QStringLiteral("Özel sigorta primlerinin aylık brüt ücrete oranla sınırı (2013'ten beri 15); "
+                                        "boş: %5, bireysel emeklilikle birlikte %10."));
+    FSabitEditorleri << ozelOran;
+    ozelDuzeni->addWidget(Etiket(QStringLiteral("Özel Sigorta Sınırı %"), ozel, ozelOran), 1, 0);
+    ozelDuzeni->addWidget(ozelOran, 1, 1, Qt::AlignLeft);
+    ozelDuzeni->setColumnStretch(1, 1);
+
+    // Values that apply from a later month of the period on; the editors above show the period's first month.
+    QList<TTarihliDegerTablosu::TSecenek> donemAlanlari;
+    for (TDBEdit* e : FSabitEditorleri) {
+        donemAlanlari.append({e->Alan(), e->accessibleName()});
+    }
+    auto* donemIci = new QGroupBox(QStringLiteral("Dönem İçi Değişiklikler"), icerik);
+    donemIci->setObjectName(QStringLiteral("DonemIciDegisiklikler"));
+    DonemIciDegerler = new TTarihliDegerTablosu(
+        YsAyar_S, donemAlanlari,
+        [this] {
+            const int kod = T.YsAyar_TAYKODU.AsInteger();
+            return std::pair(TarihliDegerler::DonemIlkAyi(kod), TarihliDegerler::DonemSonAyi(kod));
+        },
+        donemIci);
+    DonemIciDegerler->setObjectName(QStringLiteral("DonemIciDegerler"));
+    DonemIciDegerler->setAccessibleName(QStringLiteral("Dönem İçi Değişiklikler"));
+    DonemIciDegerler->setFixedHeight(96);
+    DonemIciDegerler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    connect(DonemIciDegerler, &TTarihliDegerTablosu::degisti, this,
+            [this] { TarihliIpuclariniAyarla(FSabitEditorleri); });
+    auto* donemIciDuzeni = new QGridLayout(donemIci);
+    donemIciDuzeni->addWidget(DonemIciDegerler, 0, 0, 3, 1);
+    const auto tabloDugmesi = [](const char* ad, const QString& metin, QWidget* ebeveyn) {
+        auto* d = new QPushButton(metin, ebeveyn);
+        d->setObjectName(QString::fromLatin1(ad));
+        return d;
+    };
+    QPushButton* ekle = tabloDugmesi("BtnDonemIciEkle", QStringLiteral("Ekle"), donemIci);
+    QPushButton* sil = tabloDugmesi("BtnDonemIciSil", QStringLiteral("Sil"), donemIci);
+    ekle->setFixedWidth(64);
+    sil->setFixedWidth(64);
+    connect(ekle, &QPushButton::clicked, DonemIciDegerler, &TTarihliDegerTablosu::SatirEkle);
+    connect(sil, &QPushButton::clicked, DonemIciDegerler, &TTarihliDegerTablosu::SeciliSatiriSil);
+    donemIciDuzeni->addWidget(ekle, 0, 1);
+    donemIciDuzeni->addWidget(sil, 1, 1);
 
     auto* sagSutun = new QVBoxLayout;
     sagSutun->setSpacing(4);
@@ -556,21 +654,37 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     solSutun->setSpacing(4);
     solSutun->addWidget(dilimler);
     solSutun->addWidget(istisna);
+    solSutun->addWidget(ozel);
     solSutun->addStretch();
     auto* gruplar = new QHBoxLayout;
     gruplar->setSpacing(6);
     gruplar->addLayout(solSutun);
     gruplar->addLayout(sagSutun);
+    auto* icerikDuzeni = new QVBoxLayout(icerik);
+    icerikDuzeni->setContentsMargins(0, 0, 0, 0);
+    icerikDuzeni->setSpacing(4);
+    icerikDuzeni->addLayout(gruplar);
+    icerikDuzeni->addWidget(donemIci);
+    alan->setWidget(icerik);
 
     BtnGUNCELLE = new QPushButton(QStringLiteral("WEB den Güncelle"), sayfa);
     BtnGUNCELLE->setObjectName(QStringLiteral("BtnGUNCELLE"));
     BtnGUNCELLE->setToolTip(QStringLiteral("MIRALTEK İnsan Kaynakları Yasal Sabitlerinden Güncelle"));
     BtnGUNCELLE->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     connect(BtnGUNCELLE, &QPushButton::clicked, this, &TAnaFormF::BtnGUNCELLEClick);
+    BtnHAZIRYIL = new QPushButton(QStringLiteral("Hazır Yıl Yükle…"), sayfa);
+    BtnHAZIRYIL->setObjectName(QStringLiteral("BtnHAZIRYIL"));
+    BtnHAZIRYIL->setToolTip(QStringLiteral("Programla gelen bir yılın yasal sabitlerini ve sigorta grubu oranlarını "
+                                           "yükle"));
+    MenuHazirYil = new QMenu(BtnHAZIRYIL);
+    MenuHazirYil->setObjectName(QStringLiteral("MenuHazirYil"));
+    connect(MenuHazirYil, &QMenu::aboutToShow, this, &TAnaFormF::HazirYilMenusunuDoldur);
+    BtnHAZIRYIL->setMenu(MenuHazirYil);
     LabelGUNCTRH = new QLabel(QStringLiteral("..."), sayfa);
     LabelGUNCTRH->setObjectName(QStringLiteral("LabelGUNCTRH"));
     auto* alt = new QHBoxLayout;
     alt->addWidget(BtnGUNCELLE);
+    alt->addWidget(BtnHAZIRYIL);
     alt->addSpacing(8);
     alt->addWidget(new QLabel(QStringLiteral("Güncelleme Tarihi :"), sayfa));
     alt->addWidget(LabelGUNCTRH);
@@ -580,8 +694,7 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     duzen->setContentsMargins(4, 4, 4, 4);
     duzen->setSpacing(4);
     duzen->addWidget(sTabControl1);
-    duzen->addLayout(gruplar);
-    duzen->addStretch();
+    duzen->addWidget(alan, 1);
     duzen->addLayout(alt);
     return sayfa;
 }
@@ -631,8 +744,15 @@ QWidget* TAnaFormF::GruplarSayfasi() {
         e2->setAccessibleName(metin + QStringLiteral(" İşveren"));
         oranDuzeni->addWidget(e1, satir, 1);
         oranDuzeni->addWidget(e2, satir, 2);
+        FGrupEditorleri << e1 << e2;
         ++satir;
     }
+    // The points of the employer's 5510 incentive, where the group has it.
+    TDBEdit* tesvik = Editor(SigGrup_S, T.SigGrup_TISV_5510IND_ORANI);
+    tesvik->setFixedWidth(60);
+    oranDuzeni->addWidget(Etiket(QStringLiteral("5510 İndirimi (Puan)"), oranlar, tesvik), satir, 0);
+    oranDuzeni->addWidget(tesvik, satir, 2);
+    FGrupEditorleri << tesvik;
 
     auto* diger = new QGroupBox(QStringLiteral("Diger Kesintiler"), sayfa);
     auto* digerDuzeni = new QVBoxLayout(diger);
@@ -647,20 +767,56 @@ QWidget* TAnaFormF::GruplarSayfasi() {
         digerDuzeni->addWidget(kutu);
     }
 
+    // A group has no periods: its values may change from any later month of the year.
+    QList<TTarihliDegerTablosu::TSecenek> grupAlanlari;
+    for (TDBEdit* e : FGrupEditorleri) {
+        grupAlanlari.append({e->Alan(), e->accessibleName()});
+    }
+    auto* yilIci = new QGroupBox(QStringLiteral("Yıl İçi Değişiklikler"), sayfa);
+    GrupIciDegerler = new TTarihliDegerTablosu(
+        SigGrup_S, grupAlanlari, [] { return std::pair(2, 12); }, yilIci);
+    GrupIciDegerler->setObjectName(QStringLiteral("GrupIciDegerler"));
+    GrupIciDegerler->setAccessibleName(QStringLiteral("Yıl İçi Değişiklikler"));
+    GrupIciDegerler->setFixedHeight(74);
+    GrupIciDegerler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    connect(GrupIciDegerler, &TTarihliDegerTablosu::degisti, this,
+            [this] { TarihliIpuclariniAyarla(FGrupEditorleri); });
+    auto* yilIciDuzeni = new QGridLayout(yilIci);
+    yilIciDuzeni->addWidget(GrupIciDegerler, 0, 0, 3, 1);
+    auto* ekle = new QPushButton(QStringLiteral("Ekle"), yilIci);
+    ekle->setObjectName(QStringLiteral("BtnGrupIciEkle"));
+    auto* sil = new QPushButton(QStringLiteral("Sil"), yilIci);
+    sil->setObjectName(QStringLiteral("BtnGrupIciSil"));
+    ekle->setFixedWidth(56);
+    sil->setFixedWidth(56);
+    connect(ekle, &QPushButton::clicked, GrupIciDegerler, &TTarihliDegerTablosu::SatirEkle);
+    connect(sil, &QPushButton::clicked, GrupIciDegerler, &TTarihliDegerTablosu::SeciliSatiriSil);
+    yilIciDuzeni->addWidget(ekle, 0, 1);
+    yilIciDuzeni->addWidget(sil, 1, 1);
+
     auto* adSatiri = new QHBoxLayout;
     adSatiri->addWidget(Etiket(QStringLiteral("Grup Adı"), sayfa, ad));
     adSatiri->addWidget(ad);
-    auto* sag = new QVBoxLayout;
+    auto* sagIcerik = new QWidget(sayfa);
+    auto* sag = new QVBoxLayout(sagIcerik);
+    sag->setContentsMargins(0, 0, 4, 0);
     sag->setSpacing(4);
     sag->addLayout(adSatiri);
     sag->addWidget(oranlar);
     sag->addWidget(diger);
+    sag->addWidget(yilIci);
     sag->addStretch();
+    auto* sagAlan = new QScrollArea(sayfa);
+    sagAlan->setObjectName(QStringLiteral("GruplarAlani"));
+    sagAlan->setFrameShape(QFrame::NoFrame);
+    sagAlan->setWidgetResizable(true);
+    sagAlan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sagAlan->setWidget(sagIcerik);
 
     auto* duzen = new QHBoxLayout(sayfa);
     duzen->setContentsMargins(4, 4, 4, 4);
     duzen->addWidget(NVRXDBGrid4);
-    duzen->addLayout(sag);
+    duzen->addWidget(sagAlan, 1);
     return sayfa;
 }
 
@@ -680,6 +836,7 @@ void TAnaFormF::FormShow() {
     const TSonuc yukleme = VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler);
     sTabControl1Change();
     SigortaGrupDoldur();
+    HazirYilMenusunuDoldur();
     T.Pers_T.Open();
     T.Bordro_T.Open();
     TemizleExecute(this);
@@ -925,10 +1082,124 @@ void TAnaFormF::DBCheckBox10Click() {
 }
 
 void TAnaFormF::AgiGrubunuAyarla() {
-    // No record or an empty field reads 0: no exemption, so the allowance applies.
-    const bool istisna = T.YsAyar_TAU_ISTISNASI.AsInteger() == 1;
+    // An empty field, or no record at all, reads 0: no exemption, so the allowance applies.
+    QStringList agili;
+    QStringList istisnali;
+    for (int k = 0; k < T.YsAyar_T.RecordCount(); ++k) {
+        const TDeger& istisna = T.YsAyar_T.Deger(k, T.YsAyar_TAU_ISTISNASI.Index());
+        const int kod = int(T.YsAyar_T.Deger(k, T.YsAyar_TAYKODU.Index()).Sayi);
+        const QString donem = kod == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)") : QStringLiteral("1.Dönem (Ocak-Haziran)");
+        (!istisna.Bos && istisna.Sayi == 1 ? istisnali : agili) << donem;
+    }
+    const bool acik = T.YsAyar_T.RecordCount() == 0 || !agili.isEmpty();
     // The group as a whole, so the rule of the allowance's own check box still holds inside it.
-    AgiGrubu->setEnabled(!istisna);
+    AgiGrubu->setEnabled(acik);
+    QString ipucu;
+    if (!acik) {
+        ipucu = QStringLiteral("Asgari geçim indirimi yok: her iki dönemde de asgari ücret istisnası uygulanıyor.");
+    } else if (!istisnali.isEmpty()) {
+        ipucu = QStringLiteral("Asgari geçim indirimi yalnız %1 için uygulanır; %2 asgari ücret istisnası "
+                               "uygulandığından indirim yoktur.")
+                    .arg(agili.join(QStringLiteral(", ")), istisnali.join(QStringLiteral(", ")));
+    } else {
+        ipucu = QStringLiteral("Asgari geçim indirimi her iki dönemde uygulanır.");
+    }
+    AgiGrubu->setToolTip(ipucu);
+}
+
+void TAnaFormF::KuralIpuclariniAyarla() {
+    const QString donem = T.YsAyar_TAYKODU.AsInteger() == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)")
+                                                            : QStringLiteral("1.Dönem (Ocak-Haziran)");
+    const bool kayit = T.YsAyar_T.Active() && !T.YsAyar_T.IsEmpty();
+    const bool besIndirilmez = kayit && !T.YsAyar_TBES_INDIRIMI.IsNull() && T.YsAyar_TBES_INDIRIMI.AsInteger() == 0;
+    const bool yeniSigorta = kayit && !T.YsAyar_TOZEL_SIGORTA_ORANI.IsNull();
+    EditBIREYSEL_EMEKLILIK->setToolTip(
+        besIndirilmez
+            ? QStringLiteral("%1: bireysel emeklilik katkısı gelir vergisi matrahından indirilmez (1.1.2013'ten "
+                             "beri); girilen tutar hesabı etkilemez.")
+                  .arg(donem)
+            : QStringLiteral("%1: bireysel emeklilik katkısı gelir vergisi matrahından indirilir: hayat "
+                             "sigortasıyla birlikte aylık brüt ücretin %10'una, yıllık Ocak asgari ücretinin 12 "
+                             "katına kadar (2013 öncesi kural).")
+                  .arg(donem));
+    EditHAYAT_SIGORTASI->setToolTip(
+        yeniSigorta
+            ? QStringLiteral("%1: özel sigorta primleri aylık brüt ücretin %%2'ine ve yıllık olarak asgari ücretin "
+                             "yıllık tutarına kadar matrahtan indirilir (GVK 63/3).")
+                  .arg(donem, SayiBicim::GenelBicim(T.YsAyar_TOZEL_SIGORTA_ORANI.AsFloat(), SayiBicim::TurkceYerel()))
+            : QStringLiteral("%1: özel sigorta primleri aylık brüt ücretin %5'ine (bireysel emeklilikle birlikte "
+                             "%10'una) ve yıllık Ocak asgari ücretinin 12 katına kadar matrahtan indirilir (2013 öncesi "
+                             "kural).")
+                  .arg(donem));
+}
+
+void TAnaFormF::TarihliIpuclariniAyarla(const QList<TDBEdit*>& editorler) {
+    for (TDBEdit* e : editorler) {
+        const QString ozet = TTarihliDegerTablosu::Ozet(TarihliDegerler::Oku(e->Alan()));
+        e->setToolTip(ozet);
+        // A field with later values is marked, so the first month's value is not mistaken for the whole period's.
+        e->setProperty("tarihli", !ozet.isEmpty());
+        e->setStyleSheet(ozet.isEmpty() ? QString() : QStringLiteral("TDBEdit { border: 2px solid #C07000; }"));
+    }
+}
+
+void TAnaFormF::HazirYilMenusunuDoldur() {
+    MenuHazirYil->clear();
+    const QList<HazirYillar::TYil> yillar = HazirYillar::Listele(HazirYillar::Dizin(NvGenelCmp->ProgramDizini()));
+    if (yillar.isEmpty()) {
+        QAction* yok = MenuHazirYil->addAction(QStringLiteral("Hazır yıl bulunamadı"));
+        yok->setEnabled(false);
+        return;
+    }
+    for (const HazirYillar::TYil& y : yillar) {
+        QAction* a = MenuHazirYil->addAction(QString::number(y.Yil));
+        a->setObjectName(QStringLiteral("HazirYil%1").arg(y.Yil));
+        connect(a, &QAction::triggered, this, [this, yil = y.Yil] { HazirYilYukleExecute(yil); });
+    }
+}
+
+void TAnaFormF::HazirYilYukleExecute(int yil) {
+    for (TBellekTablo* tablo : {&T.YsAyar_T, &T.SigGrup_T}) {
+        if (TNvGenelCmp::DsKontrol(*tablo, 0)) {
+            tablo->Post();
+        }
+    }
+    const QList<HazirYillar::TYil> yillar = HazirYillar::Listele(HazirYillar::Dizin(NvGenelCmp->ProgramDizini()));
+    const auto bulunan =
+        std::find_if(yillar.begin(), yillar.end(), [yil](const HazirYillar::TYil& y) { return y.Yil == yil; });
+    if (bulunan == yillar.end()) {
+        BilgiVer(QStringLiteral("%1 yılının hazır yasal sabitleri bulunamadı. Hazır yıllar: %2.")
+                     .arg(yil)
+                     .arg(HazirYillar::YilMetni(yillar)));
+        return;
+    }
+    if (SoruKutusu(QStringLiteral("%1 yılının yasal sabitleri yüklenecek: iki dönemin yasal sabitleri ve sigorta "
+                                  "gruplarının oranları %1 yılınınkilerle değiştirilecek, bu sayfalarda yaptığınız "
+                                  "değişiklikler kaybolacak.\r\nDevam etmek istiyor musunuz?")
+                       .arg(yil),
+                   MB_ICONQUESTION, MB_DEFBUTTON2) == IDNO) {
+        return;
+    }
+    HazirYillar::TYuklemeOzeti ozet;
+    if (const TSonuc sonuc = HazirYillar::Yukle(T, bulunan->Dizin, ozet); !sonuc) {
+        BilgiVer(sonuc.Hata);
+        return;
+    }
+    SigortaGrupDoldur();
+    sTabControl1Change();
+    QString mesaj = QStringLiteral("%1 yılının yasal sabitleri yüklendi: %2 dönem, %3 sigorta grubu.")
+                        .arg(yil)
+                        .arg(ozet.DonemSayisi)
+                        .arg(ozet.GrupSayisi);
+    if (!ozet.YeniGruplar.isEmpty()) {
+        mesaj += QStringLiteral("\nYeni grup: %1.").arg(ozet.YeniGruplar.join(QStringLiteral(", ")));
+    }
+    if (!ozet.DokunulmayanGruplar.isEmpty()) {
+        mesaj += QStringLiteral("\n%1 yılında olmayan grup olduğu gibi kaldı: %2.")
+                     .arg(yil)
+                     .arg(ozet.DokunulmayanGruplar.join(QStringLiteral(", ")));
+    }
+    BilgiVer(mesaj);
 }
 
 QString TAnaFormF::YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek) const {

@@ -20,6 +20,7 @@ class QTableView;
 class TNVRXDBGrid;
 class QToolButton;
 class TActionList;
+class TTarihliDegerTablosu;
 class TBalonIpucu;
 class TBannerServisi;
 class TDBEdit;
@@ -54,6 +55,8 @@ public:
     void HakkindaExecute();
     void SurumKontrolExecute();
     void BtnGUNCELLEClick();
+    // Replaces both periods' constants and the groups' rates with those of a shipped year, after asking.
+    void HazirYilYukleExecute(int yil);
     // The web update, made on first use.
     TYasalSabitGuncelle& YasalSabitGuncelleyici();
     // Shows the date of the last update from the settings store.
@@ -107,8 +110,15 @@ private:
     void Ozellestir(TNVRXDBGrid& grid);
     void RxDBCalcEdit2Change();
     void DBCheckBox10Click();
-    // The allowance does not exist in a period with the minimum-wage exemptions.
+    // The allowance does not exist in a period with the minimum-wage exemptions: the group is enabled while a
+    // period of the year still has the allowance.
     void AgiGrubunuAyarla();
+    // The tooltips that tell which rule of private pension and insurance the shown period uses.
+    void KuralIpuclariniAyarla();
+    // The shipped years in the menu of "Hazır Yıl Yükle…".
+    void HazirYilMenusunuDoldur();
+    // The tooltips of the editors whose field has dated values.
+    void TarihliIpuclariniAyarla(const QList<TDBEdit*>& editorler);
 
     TBordroTablolari T;
     TBordroMotoru Motor{T};
@@ -154,9 +164,18 @@ private:
     TDBOnayKutusu* CheckES_AGI;
     TDBEdit* EditCOCUK_AGI;
     TDBOnayKutusu* CheckISV_INDIRIMI;
+    TDBOnayKutusu* CheckAU_DESTEGI;
+    TDBEdit* EditHAYAT_SIGORTASI;
+    TDBEdit* EditBIREYSEL_EMEKLILIK;
     TDBOnayKutusu* CheckAU_ISTISNASI;
     TDBEdit* EditISYERI_KES_ORANI;
     QPushButton* BtnGUNCELLE;
+    QPushButton* BtnHAZIRYIL;
+    QMenu* MenuHazirYil;
+    TTarihliDegerTablosu* DonemIciDegerler;
+    TTarihliDegerTablosu* GrupIciDegerler;
+    QList<TDBEdit*> FSabitEditorleri;
+    QList<TDBEdit*> FGrupEditorleri;
     QLabel* LabelGUNCTRH;
     TNVRXDBGrid* NVRXDBGrid4;
     QMenu* PopupGrid;

@@ -33,7 +33,10 @@
     X(YsAyar_T, AYKODU, Integer, 0, "")                                                                                \
     X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                    \
     X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                      \
-    X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")
+    X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")                                                                      \
+    X(YsAyar_T, BES_INDIRIMI, Integer, 0, "Bireysel Emeklilik İndirimi")                                               \
+    X(YsAyar_T, OZEL_SIGORTA_ORANI, Float, 0, "Özel Sigorta Sınırı %")                                                 \
+    X(YsAyar_T, AU_DESTEK_TUTARI, Float, 0, "Asgari Ücret Desteği")
 
 #define KELVARIN_SIGGRUP_ALANLARI(X)                                                                                   \
     X(SigGrup_T, KES_GLVR, String, 1, "Gelir Vergisi Kesintisi")                                                       \
@@ -80,7 +83,8 @@
     X(Pers_T, HES_NETMAASI, Float, 0, "Net Maaşı")                                                                     \
     X(Pers_T, HES_ISV_MALIYETI, Float, 0, "İşverene Maliyeti")                                                         \
     X(Pers_T, ISV_INDIRIMI, Boolean, 0, "5510 İşveren İndirimi")                                                       \
-    X(Pers_T, BIRIKMIS_AU_MATRAHI, Float, 0, "")
+    X(Pers_T, BIRIKMIS_AU_MATRAHI, Float, 0, "")                                                                       \
+    X(Pers_T, AU_DESTEGI, Boolean, 0, "Asgari Ücret Desteği")
 
 #define KELVARIN_BORDRO_ALANLARI(X)                                                                                    \
     X(Bordro_T, AY_KODU, Integer, 0, "Ay Kodu")                                                                        \
@@ -109,7 +113,8 @@
     X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                        \
     X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                                \
     X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                             \
-    X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")
+    X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")                                                          \
+    X(Bordro_T, AU_DESTEK, Float, 0, "AÜ Desteği")
 
 // Owns the four tables and their field objects (Pers_TMAAS_1, Bordro_TNET_ODENEN ...). The window and the
 // command-line calculator each own one; the hooks run the same in both.
@@ -130,6 +135,10 @@ public:
     KELVARIN_PERS_ALANLARI(KELVARIN_ALAN_UYESI)
     KELVARIN_BORDRO_ALANLARI(KELVARIN_ALAN_UYESI)
 #undef KELVARIN_ALAN_UYESI
+    // The dated values of a period's and a group's fields (data/TarihliDegerler.h): hidden, after the declared
+    // fields, never a line of its own in a file.
+    TAlan YsAyar_TTARIHLI_DEGERLER;
+    TAlan SigGrup_TTARIHLI_DEGERLER;
 
     // The group a new personnel record starts in; empty text leaves the record's group empty. Unset, it is the
     // first group of SigGrup_T at the moment of the insert. The window sets it to the first entry of its list.

@@ -5,6 +5,7 @@
 #include "common/Kodlama.h"
 #include "common/SayiBicim.h"
 #include "data/BellekTablo.h"
+#include "data/TarihliDegerler.h"
 
 #include <QFileInfo>
 
@@ -58,12 +59,31 @@ void DegerAta(TAlan alan, const QString& metin) {
     }
 }
 
+// "NAME@m=value" of a numeric field; anything else names no field and is ignored like any such line.
+void TarihliDegerEkle(TBellekTablo& tablo, QString& tarihli, const TIniBelge::TAnahtar& anahtar) {
+    QString ad;
+    int ay = 0;
+    double deger = 0;
+    if (!TarihliDegerler::AnahtarCoz(anahtar.Ad, ad, ay) || ay == 1 || !SayiBicim::GenelBicimOku(anahtar.Deger, deger)) {
+        return;
+    }
+    const TAlan alan = tablo.FindField(ad);
+    if (!alan.Gecerli() || alan.Tanim().Calculated ||
+        (alan.DataType() != TAlanTipi::Float && alan.DataType() != TAlanTipi::Integer)) {
+        return;
+    }
+    TTarihliListe liste = TarihliDegerler::Oku(tarihli, alan.FieldName());
+    TarihliDegerler::Ekle(liste, ay, deger);
+    tarihli = TarihliDegerler::Ayarla(tarihli, alan.FieldName(), liste);
+}
+
 } // namespace
 
 TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
     tablo.Open();
     tablo.EmptyTable();
     const TIniBelge belge = TIniBelge::Ayristir(metin);
+    const TAlan tasiyici = tablo.FindField(TarihliDegerler::AlanAdi);
     TKontrollerKapali kapali(tablo);
     TSonuc sonuc;
     for (const TIniBelge::TBolum& bolum : belge.Bolumler()) {
@@ -73,14 +93,20 @@ TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
             break;
         }
         tablo.Append();
+        QString tarihli;
         for (const TIniBelge::TAnahtar& anahtar : bolum.Anahtarlar) {
             if (anahtar.Deger.isEmpty()) {
                 continue;
             }
             const TAlan alan = tablo.FindField(anahtar.Ad);
-            if (alan.Gecerli() && !alan.Tanim().Calculated) {
+            if (alan.Gecerli() && !alan.Tanim().Calculated && alan.Index() != tasiyici.Index()) {
                 DegerAta(alan, anahtar.Deger);
+            } else if (!alan.Gecerli() && tasiyici.Gecerli()) {
+                TarihliDegerEkle(tablo, tarihli, anahtar);
             }
+        }
+        if (!tarihli.isEmpty()) {
+            tasiyici.SetAsString(tarihli);
         }
         try {
             tablo.Post();
@@ -112,13 +138,25 @@ QString Metin(TBellekTablo& tablo) {
     const int gecerli = tablo.RecNo();
     tablo.First();
     TIniBelge belge;
+    const int tasiyici = tablo.FindField(TarihliDegerler::AlanAdi).Index();
     {
         TKontrollerKapali kapali(tablo);
         for (int k = 0; k < tablo.RecordCount(); ++k) {
             TIniBelge::TBolum& bolum = belge.BolumEkle(QStringLiteral("RecNo%1").arg(k + 1));
+            const QString tarihli = tasiyici >= 0 ? tablo.Deger(k, tasiyici).Metin : QString();
             for (int a = 0; a < tablo.FieldCount(); ++a) {
+                if (a == tasiyici) {
+                    continue;
+                }
                 const TAlanTanimi& tanim = tablo.AlanTanimi(a);
                 bolum.Anahtarlar.append({tanim.Ad, DegerMetni(tanim, tablo.Deger(k, a))});
+                // A field's dated values follow its own line, in month order.
+                if (!tarihli.isEmpty()) {
+                    for (const TTarihliDeger& t : TarihliDegerler::Oku(tarihli, tanim.Ad)) {
+                        bolum.Anahtarlar.append(
+                            {TarihliDegerler::Anahtar(tanim.Ad, t.Ay), SayiBicim::GenelBicim(t.Deger)});
+                    }
+                }
             }
         }
         tablo.RecNoAyarla(gecerli);

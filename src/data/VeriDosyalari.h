@@ -29,8 +29,20 @@ QStringList TemelDosyaSatirlari(const QString& yol);
 QString TemelDeger(const QStringList& satirlar, const QString& ad);
 
 // Writes the period record c (1 or 7) of the legal constants from the base file's lines: an existing record is
-// updated, a missing one appended. AYKODU stays c whatever the file says.
+// updated, a missing one appended. AYKODU stays c whatever the file says. Lines "NAME@m=value" with m a later
+// month of the period (2..6, or 8..12) are the field's dated values; a field the lines give a value replaces its
+// dated values with theirs.
 void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& satirlar);
+
+// The base file's lines that serve one period. Lines outside a "[DONEM7]" section serve both periods as one
+// timeline over the year; those inside serve the second period alone and replace, field by field, what the
+// others give it. For the second period a field's value is the one in force in July: the latest dated value of
+// months 2..7, else its plain value; its dated values of months 8..12 follow. A file without "[DONEM7]" gives
+// the first period all its lines.
+QStringList DonemSatirlari(const QStringList& satirlar, int donemKodu);
+
+// Drops the dated values of every period record that lie outside the months of its period.
+void DonemDisiTarihlileriAt(TBellekTablo& ysAyar);
 
 // Builds period records from data folder + "YasalSabit.Ini": -1 both, 1 the first, 7 the second (and the
 // second too while fewer than two records exist). Then stores the layout version in the settings store and

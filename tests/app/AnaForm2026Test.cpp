@@ -167,17 +167,19 @@ TEST_F(AnaForm2026Test, TheExemptionBoxWritesOneOrZeroAndTheAllowanceRuleHoldsWh
     EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISTISNASI.AsInteger(), 1);
 }
 
-TEST_F(AnaForm2026Test, TheDetailWindowEndsWithTheExemptionsAndTheIncentive) {
+TEST_F(AnaForm2026Test, TheDetailWindowEndsWithTheExemptionsTheIncentiveAndTheSupport) {
     Ac();
     const QList<TGridSutunu> sutunlar = Bul<TK_BordroF>("K_BordroF")->NVRXDBGrid1->Columns().Sutunlar;
-    ASSERT_GE(sutunlar.size(), 3);
+    ASSERT_GE(sutunlar.size(), 4);
     const struct {
         const char* Alan;
         const char* Baslik;
-    } son[] = {
-        {"GV_ISTISNASI", "GV İstisnası"}, {"DMVR_ISTISNASI", "Damga Vr.İst."}, {"ISV_5510_INDIRIMI", "İşv.İndirimi"}};
-    for (int i = 0; i < 3; ++i) {
-        const TGridSutunu& s = sutunlar[sutunlar.size() - 3 + i];
+    } son[] = {{"GV_ISTISNASI", "GV İstisnası"},
+               {"DMVR_ISTISNASI", "Damga Vr.İst."},
+               {"ISV_5510_INDIRIMI", "İşv.İndirimi"},
+               {"AU_DESTEK", "AÜ Desteği"}};
+    for (int i = 0; i < 4; ++i) {
+        const TGridSutunu& s = sutunlar[sutunlar.size() - 4 + i];
         EXPECT_EQ(s.FieldName, QString::fromLatin1(son[i].Alan));
         EXPECT_EQ(s.TitleCaption, QString::fromUtf8(son[i].Baslik));
         EXPECT_EQ(s.Width, 90);

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -396,8 +397,10 @@ TEST_F(AnaFormTest, Screenshots) {
     w.grab().save(yol + QStringLiteral("ana_hesap.png"));
     QTest::keyClick(&w, Qt::Key_F6);
     w.grab().save(yol + QStringLiteral("ana_sabitler.png"));
+    Bul<QScrollArea>("SabitlerAlani")->widget()->grab().save(yol + QStringLiteral("ana_sabitler_tamami.png"));
     Bul<QTabWidget>("sPageControl1")->setCurrentIndex(1);
     w.grab().save(yol + QStringLiteral("ana_gruplar.png"));
+    Bul<QScrollArea>("GruplarAlani")->widget()->grab().save(yol + QStringLiteral("ana_gruplar_tamami.png"));
     QTest::keyClick(&w, Qt::Key_F5);
     QTest::keyClick(&w, Qt::Key_F4);
     Bul<TK_BordroF>("K_BordroF")->grab().save(yol + QStringLiteral("detay.png"));

@@ -422,6 +422,9 @@ TEST_F(TabloDosyasiTest, SavedLegalConstantsRecordHasTheExactBytes) {
                                                "AU_ISTISNASI=\r\n"
                                                "AU_ISCI_PRIM_ORANI=\r\n"
                                                "AU_ISSIZLIK_ORANI=\r\n"
+                                               "BES_INDIRIMI=\r\n"
+                                               "OZEL_SIGORTA_ORANI=\r\n"
+                                               "AU_DESTEK_TUTARI=\r\n"
                                                "\r\n"
                                                "[RecNo2]\r\n"
                                                "MATRAH_TABAN=1000.5\r\n"
@@ -450,6 +453,9 @@ TEST_F(TabloDosyasiTest, SavedLegalConstantsRecordHasTheExactBytes) {
                                                "AU_ISTISNASI=\r\n"
                                                "AU_ISCI_PRIM_ORANI=\r\n"
                                                "AU_ISSIZLIK_ORANI=\r\n"
+                                               "BES_INDIRIMI=\r\n"
+                                               "OZEL_SIGORTA_ORANI=\r\n"
+                                               "AU_DESTEK_TUTARI=\r\n"
                                                "\r\n"));
 }
 

@@ -478,7 +478,9 @@ TEST_F(VeriDosyalariTest, ShippedDataLoadsWithThe2021ValuesAndFiveGroups) {
             u"MTS_ORAN5=40"_s, u"MTS_ORAN6="_s, u"MTS_ORAN7="_s, u"DMVR_ORANI=7.59"_s, u"SAKATLIK_TUT1=1500"_s,
             u"SAKATLIK_TUT2=860"_s, u"SAKATLIK_TUT3=380"_s, u"ISYERI_KES_ORANI=2"_s, u"MATRAH_TABAN_OCAK=3577.5"_s,
             // A file from before the exemptions: they load empty, which means off.
-            u"AU_ISTISNASI="_s, u"AU_ISCI_PRIM_ORANI="_s, u"AU_ISSIZLIK_ORANI="_s};
+            u"AU_ISTISNASI="_s, u"AU_ISCI_PRIM_ORANI="_s, u"AU_ISSIZLIK_ORANI="_s,
+            // The law of 2021: no pension deduction, insurance up to 15 %, the employer's support.
+            u"BES_INDIRIMI=0"_s, u"OZEL_SIGORTA_ORANI=15"_s, u"AU_DESTEK_TUTARI=75"_s, u"TARIHLI_DEGERLER="_s};
         ASSERT_EQ(T.YsAyar_T.RecordCount(), 2);
         for (int k = 0; k < 2; ++k) {
             QStringList kayit = Kayit(T.YsAyar_T, k);

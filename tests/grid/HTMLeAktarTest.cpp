@@ -52,9 +52,9 @@ TEST_F(HTMLeAktarTest, TheDetailGridsThirteenRowsGiveTwentyOneLines) {
         << baslik.toStdString();
     EXPECT_TRUE(baslik.endsWith(u"<TD><strong>Bireysel&nbspEmeklilik</strong></TD><TD><strong>GV&nbspİstisnası"
                                 "</strong></TD><TD><strong>Damga&nbspVr.İst.</strong></TD><TD><strong>"
-                                "İşv.İndirimi</strong></TD></TR>"_s))
+                                "İşv.İndirimi</strong></TD><TD><strong>AÜ&nbspDesteği</strong></TD></TR>"_s))
         << baslik.toStdString();
-    EXPECT_EQ(baslik.count(u"<TD><strong>"_s), 27);
+    EXPECT_EQ(baslik.count(u"<TD><strong>"_s), 28);
 
     for (int kayit = 0; kayit < 13; ++kayit) {
         const QString& satir = satirlar[7 + kayit];
