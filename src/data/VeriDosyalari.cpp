@@ -195,9 +195,14 @@ void DonemDisiTarihlileriAt(TBellekTablo& ysAyar) {
     }
 }
 
-TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
-                       bool saltOkunur) {
-    const QString yol = veriDizini + YasalSabitDosyasi;
+QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const QString& ad) {
+    const QString kendi = veriDizini + ad;
+    return temelDizin.isEmpty() || QFileInfo::exists(kendi) ? kendi : temelDizin + ad;
+}
+
+TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar, bool saltOkunur,
+                       const QString& temelDizin) {
+    const QString yol = TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi);
     if (QFileInfo::exists(yol)) {
         const QStringList satirlar = TemelDosyaSatirlari(yol);
         if (donem == 1 || donem == -1) {
@@ -239,8 +244,8 @@ void KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
 
 } // namespace
 
-TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar,
-             const TYuklemeSecenekleri& secenekler) {
+TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar, const TYuklemeSecenekleri& secenekler,
+             const QString& temelDizin) {
     TSonuc sonuc;
     const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
 
@@ -248,20 +253,20 @@ TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar
     if (QFileInfo::exists(yasalKullanici)) {
         HataEkle(sonuc, TabloDosyasi::Yukle(t.YsAyar_T, yasalKullanici));
     } else {
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur));
+        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
     }
     if (!SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
         if (!secenekler.SaltOkunur) {
             QFile::remove(yasalKullanici);
         }
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur));
+        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
     }
     DonemDisiTarihlileriAt(t.YsAyar_T);
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);
 
     t.SigGrup_T.Open();
-    const QString grupTemel = veriDizini + SigortaGrupDosyasi;
+    const QString grupTemel = TemelDosya(veriDizini, temelDizin, SigortaGrupDosyasi);
     const QString grupKullanici = veriDizini + SigortaGrupKullaniciDosyasi;
     if (secenekler.SaltOkunur) {
         HataEkle(sonuc, TabloDosyasi::Yukle(t.SigGrup_T, QFileInfo::exists(grupKullanici) ? grupKullanici : grupTemel));

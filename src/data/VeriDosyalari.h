@@ -44,11 +44,15 @@ QStringList DonemSatirlari(const QStringList& satirlar, int donemKodu);
 // Drops the dated values of every period record that lie outside the months of its period.
 void DonemDisiTarihlileriAt(TBellekTablo& ysAyar);
 
-// Builds period records from data folder + "YasalSabit.Ini": -1 both, 1 the first, 7 the second (and the
-// second too while fewer than two records exist). Then stores the layout version in the settings store and
-// writes it, unless saltOkunur.
+// A base file: the data folder's own copy when it has one, else the shipped one in the base folder (empty: the
+// data folder itself).
+QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const QString& ad);
+
+// Builds period records from the base legal-constants file "YasalSabit.Ini" (TemelDosya): -1 both, 1 the first,
+// 7 the second (and the second too while fewer than two records exist). Then stores the layout version in the
+// settings store and writes it, unless saltOkunur.
 TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
-                       bool saltOkunur = false);
+                       bool saltOkunur = false, const QString& temelDizin = {});
 
 struct TYuklemeSecenekleri {
     int SeciliDonem = 1;     // AYKODU of the period tab shown
@@ -56,9 +60,10 @@ struct TYuklemeSecenekleri {
 };
 
 // Start: the legal constants from the user file (or the base file), the layout-version rule, the shown period
-// made current, the insurance groups from their user file (made from the base file when missing).
+// made current, the insurance groups from their user file (made from the base file when missing). temelDizin
+// holds the shipped base files for a data folder without its own; empty: the data folder itself.
 TSonuc Yukle(TBordroTablolari& tablolar, const QString& veriDizini, TNvStorage& ayarlar,
-             const TYuklemeSecenekleri& secenekler = {});
+             const TYuklemeSecenekleri& secenekler = {}, const QString& temelDizin = {});
 
 // Exit: both user table files replaced. Each failure is reported; the second file is written even when the
 // first fails.

@@ -59,7 +59,7 @@ TEST_F(HTMLeAktarTest, TheDetailGridsThirteenRowsGiveTwentyOneLines) {
     for (int kayit = 0; kayit < 13; ++kayit) {
         const QString& satir = satirlar[7 + kayit];
         EXPECT_TRUE(satir.startsWith(u"<TR><TD"_s) && satir.endsWith(u"</TD></TR>"_s)) << satir.toStdString();
-        EXPECT_EQ(satir.count(u"<TD"_s), 27) << kayit;
+        EXPECT_EQ(satir.count(u"<TD"_s), 28) << kayit;
     }
     // The month code and the amounts are right-aligned; the totals row has no month.
     EXPECT_TRUE(satirlar[7].startsWith(
