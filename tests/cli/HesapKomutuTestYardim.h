@@ -21,9 +21,10 @@ struct TKomutSonucu {
     QString Hata;
 };
 
-// The 2021 set, whose published figures most tests check.
+// The 2021 set, whose published figures most tests check, with the pension, insurance and support fields empty:
+// the rules as they stood before those fields.
 inline QString DagitimVerisi() {
-    return QString::fromUtf8(KELVARIN_DIST_DATA "/../Data2021");
+    return QString::fromUtf8(KELVARIN_TEST_VERI "/Data2021");
 }
 
 inline bool KlasorKopyala(const QString& kaynak, const QString& hedef) {
