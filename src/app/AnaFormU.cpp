@@ -1081,7 +1081,8 @@ void TAnaFormF::AgiGrubunuAyarla() {
     for (int k = 0; k < T.YsAyar_T.RecordCount(); ++k) {
         const TDeger& istisna = T.YsAyar_T.Deger(k, T.YsAyar_TAU_ISTISNASI.Index());
         const int kod = int(T.YsAyar_T.Deger(k, T.YsAyar_TAYKODU.Index()).Sayi);
-        const QString donem = kod == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)") : QStringLiteral("1.Dönem (Ocak-Haziran)");
+        const QString donem =
+            kod == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)") : QStringLiteral("1.Dönem (Ocak-Haziran)");
         (!istisna.Bos && istisna.Sayi == 1 ? istisnali : agili) << donem;
     }
     const bool acik = T.YsAyar_T.RecordCount() == 0 || !agili.isEmpty();
@@ -1120,9 +1121,10 @@ void TAnaFormF::KuralIpuclariniAyarla() {
             ? QStringLiteral("%1: özel sigorta primleri aylık brüt ücretin %%2'ine ve yıllık olarak asgari ücretin "
                              "yıllık tutarına kadar matrahtan indirilir (GVK 63/3).")
                   .arg(donem, SayiBicim::GenelBicim(T.YsAyar_TOZEL_SIGORTA_ORANI.AsFloat(), SayiBicim::TurkceYerel()))
-            : QStringLiteral("%1: özel sigorta primleri aylık brüt ücretin %5'ine (bireysel emeklilikle birlikte "
-                             "%10'una) ve yıllık Ocak asgari ücretinin 12 katına kadar matrahtan indirilir (2013 öncesi "
-                             "kural).")
+            : QStringLiteral(
+                  "%1: özel sigorta primleri aylık brüt ücretin %5'ine (bireysel emeklilikle birlikte "
+                  "%10'una) ve yıllık Ocak asgari ücretinin 12 katına kadar matrahtan indirilir (2013 öncesi "
+                  "kural).")
                   .arg(donem));
 }
 

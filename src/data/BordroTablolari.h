@@ -33,7 +33,7 @@
     X(YsAyar_T, AYKODU, Integer, 0, "")                                                                                \
     X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                    \
     X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                      \
-    X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")                                                                      \
+    X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")                                                                       \
     X(YsAyar_T, BES_INDIRIMI, Integer, 0, "Bireysel Emeklilik İndirimi")                                               \
     X(YsAyar_T, OZEL_SIGORTA_ORANI, Float, 0, "Özel Sigorta Sınırı %")                                                 \
     X(YsAyar_T, AU_DESTEK_TUTARI, Float, 0, "Asgari Ücret Desteği")
@@ -113,7 +113,7 @@
     X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                        \
     X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                                \
     X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                             \
-    X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")                                                          \
+    X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")                                                           \
     X(Bordro_T, AU_DESTEK, Float, 0, "AÜ Desteği")
 
 // Owns the four tables and their field objects (Pers_TMAAS_1, Bordro_TNET_ODENEN ...). The window and the

@@ -22,8 +22,8 @@ QString SonaBolu(const QString& yol) {
 
 QString Dizin(const QString& programDizini) {
     const QString program = SonaBolu(programDizini);
-    for (const QString& aday : {program + KlasorAdi, QDir::cleanPath(program + QStringLiteral("../share/kelvarin/")) +
-                                                         u'/' + KlasorAdi}) {
+    for (const QString& aday :
+         {program + KlasorAdi, QDir::cleanPath(program + QStringLiteral("../share/kelvarin/")) + u'/' + KlasorAdi}) {
         if (QFileInfo(aday).isDir()) {
             return SonaBolu(aday);
         }

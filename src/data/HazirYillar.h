@@ -33,7 +33,7 @@ QString YilMetni(const QList<TYil>& yillar);
 struct TYuklemeOzeti {
     int DonemSayisi = 0;
     int GrupSayisi = 0;
-    QStringList YeniGruplar;        // groups the table did not have yet
+    QStringList YeniGruplar;         // groups the table did not have yet
     QStringList DokunulmayanGruplar; // the table's groups the year does not have: left as they were
 };
 

@@ -64,7 +64,8 @@ void TarihliDegerEkle(TBellekTablo& tablo, QString& tarihli, const TIniBelge::TA
     QString ad;
     int ay = 0;
     double deger = 0;
-    if (!TarihliDegerler::AnahtarCoz(anahtar.Ad, ad, ay) || ay == 1 || !SayiBicim::GenelBicimOku(anahtar.Deger, deger)) {
+    if (!TarihliDegerler::AnahtarCoz(anahtar.Ad, ad, ay) || ay == 1 ||
+        !SayiBicim::GenelBicimOku(anahtar.Deger, deger)) {
         return;
     }
     const TAlan alan = tablo.FindField(ad);

@@ -138,7 +138,8 @@ QStringList DonemSatirlari(const QStringList& satirlar, int donemKodu) {
     QStringList gorulen;
     for (const QString& satir : ortak) {
         const QString alan = SatirAlani(satir);
-        if (alan.isEmpty() || gorulen.contains(alan, Qt::CaseInsensitive) || adlar7.contains(alan, Qt::CaseInsensitive)) {
+        if (alan.isEmpty() || gorulen.contains(alan, Qt::CaseInsensitive) ||
+            adlar7.contains(alan, Qt::CaseInsensitive)) {
             continue;
         }
         gorulen << alan;

@@ -81,8 +81,10 @@ TEST(HazirYillarDagitim, TheBuildShipsEveryYearAndTheCurrentSetIsTheNewestYear) 
         bulunan << y.Yil;
     EXPECT_EQ(bulunan, (QList<int>{2021, 2022, 2023, 2024, 2025, 2026}));
     for (const QString& ad : {VeriDosyalari::YasalSabitDosyasi, VeriDosyalari::SigortaGrupDosyasi}) {
-        EXPECT_EQ(DosyaBaytlari(Dagitim + u"Data/"_s + ad), DosyaBaytlari(Dagitim + u"Data2026/"_s + ad)) << ad.toStdString();
-        EXPECT_EQ(DosyaBaytlari(yillar.last().Dizin + ad), DosyaBaytlari(Dagitim + u"Data2026/"_s + ad)) << ad.toStdString();
+        EXPECT_EQ(DosyaBaytlari(Dagitim + u"Data/"_s + ad), DosyaBaytlari(Dagitim + u"Data2026/"_s + ad))
+            << ad.toStdString();
+        EXPECT_EQ(DosyaBaytlari(yillar.last().Dizin + ad), DosyaBaytlari(Dagitim + u"Data2026/"_s + ad))
+            << ad.toStdString();
     }
 }
 
@@ -131,8 +133,8 @@ TEST_F(HazirYillarTest, AYearThatAddsAGroupAppendsItAndDatedRatesComeWithTheGrou
     HazirYillar::TYuklemeOzeti ozet;
     ASSERT_TRUE(HazirYillar::Yukle(t, Yillar() + u"2025/"_s, ozet).Basarili);
     EXPECT_EQ(ozet.YeniGruplar, QStringList{u"İMALAT"_s});
-    EXPECT_EQ(GrupAdlari(t), (QStringList{u"NORMAL"_s, u"EMEKLİ"_s, u"ÇIRAK"_s, u"16 YŞ.KÇ.İŞÇİ"_s, u"16 YŞ.KÇ.ÇRK."_s,
-                                          u"İMALAT"_s}));
+    EXPECT_EQ(GrupAdlari(t),
+              (QStringList{u"NORMAL"_s, u"EMEKLİ"_s, u"ÇIRAK"_s, u"16 YŞ.KÇ.İŞÇİ"_s, u"16 YŞ.KÇ.ÇRK."_s, u"İMALAT"_s}));
     ASSERT_TRUE(t.SigGrup_T.Locate(t.SigGrup_TADI, u"NORMAL"_s));
     EXPECT_EQ(TarihliDegerler::Oku(t.SigGrup_TISV_5510IND_ORANI), (TTarihliListe{{2, 4}}));
     ASSERT_TRUE(t.SigGrup_T.Locate(t.SigGrup_TADI, u"İMALAT"_s));
@@ -154,7 +156,8 @@ TEST_F(HazirYillarTest, AYearWhoseFilesCannotBeReadChangesNothing) {
         std::function<void()> Boz;
     } durumlar[] = {
         {"no groups file", [&] { QFile::remove(Yillar() + u"2024/SigortaGrup.Ini"_s); }},
-        {"a group without a name", [&] { DosyaYaziBaytlari(Yillar() + u"2024/SigortaGrup.Ini"_s, "[RecNo1]\r\nKES_DM=1\r\n"); }},
+        {"a group without a name",
+         [&] { DosyaYaziBaytlari(Yillar() + u"2024/SigortaGrup.Ini"_s, "[RecNo1]\r\nKES_DM=1\r\n"); }},
         {"an empty base file", [&] { DosyaYaziBaytlari(Yillar() + u"2024/YasalSabit.Ini"_s, "\r\n"); }},
         {"no folder", [&] { QDir(Yillar() + u"2024"_s).removeRecursively(); }},
     };

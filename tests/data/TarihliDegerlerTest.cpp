@@ -37,21 +37,19 @@ TEST_P(AnahtarTest, OnlyAFieldNameAndAMonthWithoutALeadingZeroMakeADatedKey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TarihliDegerler, AnahtarTest,
-                         testing::Values(TAnahtarDurumu{"September", "ISYERI_KES_ORANI@9", true, "ISYERI_KES_ORANI", 9},
-                                         TAnahtarDurumu{"December", "X@12", true, "X", 12},
-                                         TAnahtarDurumu{"January", "X@1", true, "X", 1},
-                                         TAnahtarDurumu{"BlanksAroundTheMonth", "X@ 2 ", true, "X", 2},
-                                         TAnahtarDurumu{"LeadingZero", "X@09", false, "", 0},
-                                         TAnahtarDurumu{"MonthZero", "X@0", false, "", 0},
-                                         TAnahtarDurumu{"MonthThirteen", "X@13", false, "", 0},
-                                         TAnahtarDurumu{"NoMonth", "X@", false, "", 0},
-                                         TAnahtarDurumu{"NotANumber", "X@IX", false, "", 0},
-                                         TAnahtarDurumu{"Negative", "X@-3", false, "", 0},
-                                         TAnahtarDurumu{"NoName", "@9", false, "", 0},
-                                         TAnahtarDurumu{"TwoAts", "X@9@10", false, "", 0},
-                                         TAnahtarDurumu{"PlainName", "ISYERI_KES_ORANI", false, "", 0}),
-                         [](const testing::TestParamInfo<TAnahtarDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
+INSTANTIATE_TEST_SUITE_P(
+    TarihliDegerler, AnahtarTest,
+    testing::Values(TAnahtarDurumu{"September", "ISYERI_KES_ORANI@9", true, "ISYERI_KES_ORANI", 9},
+                    TAnahtarDurumu{"December", "X@12", true, "X", 12}, TAnahtarDurumu{"January", "X@1", true, "X", 1},
+                    TAnahtarDurumu{"BlanksAroundTheMonth", "X@ 2 ", true, "X", 2},
+                    TAnahtarDurumu{"LeadingZero", "X@09", false, "", 0},
+                    TAnahtarDurumu{"MonthZero", "X@0", false, "", 0},
+                    TAnahtarDurumu{"MonthThirteen", "X@13", false, "", 0},
+                    TAnahtarDurumu{"NoMonth", "X@", false, "", 0}, TAnahtarDurumu{"NotANumber", "X@IX", false, "", 0},
+                    TAnahtarDurumu{"Negative", "X@-3", false, "", 0}, TAnahtarDurumu{"NoName", "@9", false, "", 0},
+                    TAnahtarDurumu{"TwoAts", "X@9@10", false, "", 0},
+                    TAnahtarDurumu{"PlainName", "ISYERI_KES_ORANI", false, "", 0}),
+    [](const testing::TestParamInfo<TAnahtarDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST(TarihliDegerler, TheValueOfAMonthIsTheOneWithTheLatestMonthNotAfterIt) {
     TTarihliListe liste;
@@ -121,8 +119,8 @@ TEST(TarihliDegerlerDosyasi, AUserFileKeepsOnlyTheMonthsOfEachPeriod) {
                                   "[RecNo1]\r\nAYKODU=1\r\nISYERI_KES_ORANI=2\r\nISYERI_KES_ORANI@3=3\r\n"
                                   "ISYERI_KES_ORANI@9=4\r\n\r\n[RecNo2]\r\nAYKODU=7\r\nISYERI_KES_ORANI=2\r\n"
                                   "ISYERI_KES_ORANI@3=3\r\nISYERI_KES_ORANI@7=5\r\nISYERI_KES_ORANI@9=4\r\n\r\n"));
-    ASSERT_TRUE(DosyaYaziBaytlari(dizin + VeriDosyalari::AyarDosyasi,
-                                  "\xEF\xBB\xBF[NvStored]\r\nYASALAY_VERS=2\r\n\r\n"));
+    ASSERT_TRUE(
+        DosyaYaziBaytlari(dizin + VeriDosyalari::AyarDosyasi, "\xEF\xBB\xBF[NvStored]\r\nYASALAY_VERS=2\r\n\r\n"));
     TBordroTablolari t;
     TNvStorage ayarlar;
     ayarlar.SetFileName(dizin + VeriDosyalari::AyarDosyasi);
@@ -180,8 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {{4, 1100}},
                      1100,
                      {{9, 1300}}},
-        TTemelDurumu{"JulyValueIsTheSecondPeriodsOwn", "MATRAH_TABAN=1.000\nMATRAH_TABAN@7=1.250\nMATRAH_TAVAN=9.000",
-                     1000, {}, 1250, {}},
+        TTemelDurumu{"JulyValueIsTheSecondPeriodsOwn",
+                     "MATRAH_TABAN=1.000\nMATRAH_TABAN@7=1.250\nMATRAH_TAVAN=9.000",
+                     1000,
+                     {},
+                     1250,
+                     {}},
         TTemelDurumu{"SectionReplacesTheCommonTimeline",
                      "MATRAH_TABAN=1.000\nMATRAH_TABAN@9=1.300\nMATRAH_TAVAN=9.000\n[DONEM7]\nMATRAH_TABAN=1.200\n"
                      "MATRAH_TABAN@11=1.400\nMATRAH_TABAN@3=7",
@@ -189,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      1200,
                      {{11, 1400}}},
-        TTemelDurumu{"OtherSectionsStillServeBothPeriods", "MATRAH_TAVAN=9.000\n[BASKA]\nMATRAH_TABAN=800", 800, {},
-                     800, {}}),
+        TTemelDurumu{
+            "OtherSectionsStillServeBothPeriods", "MATRAH_TAVAN=9.000\n[BASKA]\nMATRAH_TABAN=800", 800, {}, 800, {}}),
     [](const testing::TestParamInfo<TTemelDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST(TarihliDegerlerDosyasi, AnUpdateOfOnePeriodReadsOnlyItsPart) {
