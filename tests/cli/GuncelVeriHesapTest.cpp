@@ -101,8 +101,8 @@ TEST(GuncelVeri, TheTotalsRowSumsTheExemptionsAndTheIncentive) {
 TEST(GuncelVeri, EveryOutputEndsWithTheExemptionsAndTheIncentive) {
     const TKomutSonucu csv = GuncelCalistir({u"--csv"_s});
     ASSERT_EQ(csv.Kod, 0) << csv.Hata.toStdString();
-    EXPECT_TRUE(
-        csv.Cikti.section(u'\n', 0, 0).endsWith(u",ISVERENE_MALIYET,GV_ISTISNASI,DMVR_ISTISNASI,ISV_5510_INDIRIMI,AU_DESTEK"))
+    EXPECT_TRUE(csv.Cikti.section(u'\n', 0, 0)
+                    .endsWith(u",ISVERENE_MALIYET,GV_ISTISNASI,DMVR_ISTISNASI,ISV_5510_INDIRIMI,AU_DESTEK"))
         << csv.Cikti.section(u'\n', 0, 0).toStdString();
 
     const TKomutSonucu tablo = GuncelCalistir({});
