@@ -23,8 +23,6 @@ TBordroTablolari::TBordroTablolari() {
     KELVARIN_PERS_ALANLARI(KELVARIN_ALAN_TANIMI)
     KELVARIN_BORDRO_ALANLARI(KELVARIN_ALAN_TANIMI)
 #undef KELVARIN_ALAN_TANIMI
-    YsAyar_TTARIHLI_DEGERLER = AlanTanimla(YsAyar_T, "TARIHLI_DEGERLER", TAlanTipi::Memo, 0, "");
-    SigGrup_TTARIHLI_DEGERLER = AlanTanimla(SigGrup_T, "TARIHLI_DEGERLER", TAlanTipi::Memo, 0, "");
 
     // Group fields carry their origin; the group name is what a personnel record refers to.
     for (int i = 0; i < SigGrup_T.FieldCount(); ++i) {

@@ -5,7 +5,9 @@
 #include <optional>
 
 // The four tables of a payroll calculation. Each list below is a table's fields in declared order (the order
-// the table files and the totals row follow): name, type, size of a String field, column title.
+// the table files and the totals row follow): name, type, size of a String field, column title. A period's and a
+// group's last field, TARIHLI_DEGERLER, holds the dated values of its other fields (data/TarihliDegerler.h) and
+// is never a line of its own in a file.
 
 #define KELVARIN_YSAYAR_ALANLARI(X)                                                                                    \
     X(YsAyar_T, MATRAH_TABAN, Float, 0, "SSK Matrah Tabanı")                                                           \
@@ -36,7 +38,8 @@
     X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")                                                                       \
     X(YsAyar_T, BES_INDIRIMI, Integer, 0, "Bireysel Emeklilik İndirimi")                                               \
     X(YsAyar_T, OZEL_SIGORTA_ORANI, Float, 0, "Özel Sigorta Sınırı %")                                                 \
-    X(YsAyar_T, AU_DESTEK_TUTARI, Float, 0, "Asgari Ücret Desteği")
+    X(YsAyar_T, AU_DESTEK_TUTARI, Float, 0, "Asgari Ücret Desteği")                                                    \
+    X(YsAyar_T, TARIHLI_DEGERLER, Memo, 0, "")
 
 #define KELVARIN_SIGGRUP_ALANLARI(X)                                                                                   \
     X(SigGrup_T, KES_GLVR, String, 1, "Gelir Vergisi Kesintisi")                                                       \
@@ -58,7 +61,8 @@
     X(SigGrup_T, ISV_ISSIZLIK_ORANI, Float, 0, "")                                                                     \
     X(SigGrup_T, ISCI_SGDP_ORANI, Float, 0, "")                                                                        \
     X(SigGrup_T, ISV_SGDP_ORANI, Float, 0, "")                                                                         \
-    X(SigGrup_T, ISV_5510IND_ORANI, Float, 0, "")
+    X(SigGrup_T, ISV_5510IND_ORANI, Float, 0, "")                                                                      \
+    X(SigGrup_T, TARIHLI_DEGERLER, Memo, 0, "")
 
 #define KELVARIN_PERS_ALANLARI(X)                                                                                      \
     X(Pers_T, MAAS_1, Float, 0, "1.Dönem Maaşı")                                                                       \
@@ -135,10 +139,6 @@ public:
     KELVARIN_PERS_ALANLARI(KELVARIN_ALAN_UYESI)
     KELVARIN_BORDRO_ALANLARI(KELVARIN_ALAN_UYESI)
 #undef KELVARIN_ALAN_UYESI
-    // The dated values of a period's and a group's fields (data/TarihliDegerler.h): hidden, after the declared
-    // fields, never a line of its own in a file.
-    TAlan YsAyar_TTARIHLI_DEGERLER;
-    TAlan SigGrup_TTARIHLI_DEGERLER;
 
     // The group a new personnel record starts in; empty text leaves the record's group empty. Unset, it is the
     // first group of SigGrup_T at the moment of the insert. The window sets it to the first entry of its list.
