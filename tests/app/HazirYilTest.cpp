@@ -207,6 +207,18 @@ TEST_F(HazirYilTest, TheSupportSwitchStandsBesideTheIncentiveAndStartsOff) {
     EXPECT_EQ(destek->geometry().top(), Bul<TDBOnayKutusu>("CheckISV_INDIRIMI")->geometry().top());
     QTest::mouseClick(destek, Qt::LeftButton, {}, QPoint(8, destek->height() / 2));
     EXPECT_TRUE(w.Tablolar().Pers_TAU_DESTEGI.AsBoolean());
+
+    // 2026, manufacturing, the incentive and the support: the ministry's cost of the minimum wage less 1.270.
+    YilSec(2026, IDYES);
+    w.Tablolar().Pers_T.Edit();
+    w.Tablolar().Pers_TMAAS_1.SetAsFloat(33030);
+    w.Tablolar().Pers_TMAAS_2.SetAsFloat(33030);
+    w.Tablolar().Pers_TPERSONEL_GRUBU.SetAsString(u"İMALAT"_s);
+    w.Tablolar().Pers_TISV_INDIRIMI.SetAsBoolean(true);
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(Bul<TDBEdit>("EditHES_ISV_MALIYETI")->text(), u"37.953,13"_s);
+    EXPECT_EQ(w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TAU_DESTEK.Index()).Sayi, 1270);
+    EXPECT_EQ(w.Tablolar().Bordro_T.Deger(12, w.Tablolar().Bordro_TAU_DESTEK.Index()).Sayi, 12 * 1270);
 }
 
 } // namespace
