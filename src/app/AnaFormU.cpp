@@ -482,6 +482,45 @@ QWidget* TAnaFormF::HesapSayfasi() {
     return sayfa;
 }
 
+QScrollArea* TAnaFormF::KaydirmaAlani(const char* ad, QWidget* ebeveyn) {
+    auto* alan = new QScrollArea(ebeveyn);
+    alan->setObjectName(QString::fromLatin1(ad));
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return alan;
+}
+
+QGroupBox* TAnaFormF::DegisiklikGrubu(const QString& baslik, const char* ad, TVeriKaynagi* kaynak,
+                                      const QList<TDBEdit*>& editorler, TTarihliDegerTablosu::TAyAraligi aralik,
+                                      int yukseklik, QWidget* ebeveyn, TTarihliDegerTablosu*& tablo) {
+    QList<TTarihliDegerTablosu::TSecenek> alanlar;
+    for (TDBEdit* e : editorler) {
+        alanlar.append({e->Alan(), e->accessibleName()});
+    }
+    auto* grup = new QGroupBox(baslik, ebeveyn);
+    const QString adi = QString::fromLatin1(ad);
+    tablo = new TTarihliDegerTablosu(kaynak, alanlar, std::move(aralik), grup);
+    tablo->setObjectName(adi + QStringLiteral("Degerler"));
+    tablo->setAccessibleName(baslik);
+    tablo->setFixedHeight(yukseklik);
+    tablo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    connect(tablo, &TTarihliDegerTablosu::degisti, this, [this, &editorler] { TarihliIpuclariniAyarla(editorler); });
+    auto* duzen = new QGridLayout(grup);
+    duzen->addWidget(tablo, 0, 0, 3, 1);
+    const std::pair<const char*, void (TTarihliDegerTablosu::*)()> dugmeler[] = {
+        {"Ekle", &TTarihliDegerTablosu::SatirEkle}, {"Sil", &TTarihliDegerTablosu::SeciliSatiriSil}};
+    int satir = 0;
+    for (const auto& [metin, islem] : dugmeler) {
+        auto* d = new QPushButton(QString::fromLatin1(metin), grup);
+        d->setObjectName(QStringLiteral("Btn") + adi + QString::fromLatin1(metin));
+        d->setFixedWidth(60);
+        connect(d, &QPushButton::clicked, tablo, islem);
+        duzen->addWidget(d, satir++, 1);
+    }
+    return grup;
+}
+
 QWidget* TAnaFormF::SabitlerSayfasi() {
     auto* sayfa = new QWidget(this);
     sTabControl1 = new QTabBar(sayfa);
@@ -502,11 +541,7 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     };
 
     // The fields of the page together in one scrolled area: the tab has no room for all of them at once.
-    auto* alan = new QScrollArea(sayfa);
-    alan->setObjectName(QStringLiteral("SabitlerAlani"));
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* alan = KaydirmaAlani("SabitlerAlani", sayfa);
     auto* icerik = new QWidget(alan);
 
     auto* dilimler = new QGroupBox(QStringLiteral("Gelir Vergi Oranı Matrahları"), icerik);
@@ -601,40 +636,14 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     ozelDuzeni->setColumnStretch(1, 1);
 
     // Values that apply from a later month of the period on; the editors above show the period's first month.
-    QList<TTarihliDegerTablosu::TSecenek> donemAlanlari;
-    for (TDBEdit* e : FSabitEditorleri) {
-        donemAlanlari.append({e->Alan(), e->accessibleName()});
-    }
-    auto* donemIci = new QGroupBox(QStringLiteral("Dönem İçi Değişiklikler"), icerik);
-    donemIci->setObjectName(QStringLiteral("DonemIciDegisiklikler"));
-    DonemIciDegerler = new TTarihliDegerTablosu(
-        YsAyar_S, donemAlanlari,
+    QGroupBox* donemIci = DegisiklikGrubu(
+        QStringLiteral("Dönem İçi Değişiklikler"), "DonemIci", YsAyar_S, FSabitEditorleri,
         [this] {
             const int kod = T.YsAyar_TAYKODU.AsInteger();
             return std::pair(TarihliDegerler::DonemIlkAyi(kod), TarihliDegerler::DonemSonAyi(kod));
         },
-        donemIci);
-    DonemIciDegerler->setObjectName(QStringLiteral("DonemIciDegerler"));
-    DonemIciDegerler->setAccessibleName(QStringLiteral("Dönem İçi Değişiklikler"));
-    DonemIciDegerler->setFixedHeight(96);
-    DonemIciDegerler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    connect(DonemIciDegerler, &TTarihliDegerTablosu::degisti, this,
-            [this] { TarihliIpuclariniAyarla(FSabitEditorleri); });
-    auto* donemIciDuzeni = new QGridLayout(donemIci);
-    donemIciDuzeni->addWidget(DonemIciDegerler, 0, 0, 3, 1);
-    const auto tabloDugmesi = [](const char* ad, const QString& metin, QWidget* ebeveyn) {
-        auto* d = new QPushButton(metin, ebeveyn);
-        d->setObjectName(QString::fromLatin1(ad));
-        return d;
-    };
-    QPushButton* ekle = tabloDugmesi("BtnDonemIciEkle", QStringLiteral("Ekle"), donemIci);
-    QPushButton* sil = tabloDugmesi("BtnDonemIciSil", QStringLiteral("Sil"), donemIci);
-    ekle->setFixedWidth(64);
-    sil->setFixedWidth(64);
-    connect(ekle, &QPushButton::clicked, DonemIciDegerler, &TTarihliDegerTablosu::SatirEkle);
-    connect(sil, &QPushButton::clicked, DonemIciDegerler, &TTarihliDegerTablosu::SeciliSatiriSil);
-    donemIciDuzeni->addWidget(ekle, 0, 1);
-    donemIciDuzeni->addWidget(sil, 1, 1);
+        96, icerik, DonemIciDegerler);
+    donemIci->setObjectName(QStringLiteral("DonemIciDegisiklikler"));
 
     auto* sagSutun = new QVBoxLayout;
     sagSutun->setSpacing(4);
@@ -760,31 +769,9 @@ QWidget* TAnaFormF::GruplarSayfasi() {
     }
 
     // A group has no periods: its values may change from any later month of the year.
-    QList<TTarihliDegerTablosu::TSecenek> grupAlanlari;
-    for (TDBEdit* e : FGrupEditorleri) {
-        grupAlanlari.append({e->Alan(), e->accessibleName()});
-    }
-    auto* yilIci = new QGroupBox(QStringLiteral("Yıl İçi Değişiklikler"), sayfa);
-    GrupIciDegerler = new TTarihliDegerTablosu(
-        SigGrup_S, grupAlanlari, [] { return std::pair(2, 12); }, yilIci);
-    GrupIciDegerler->setObjectName(QStringLiteral("GrupIciDegerler"));
-    GrupIciDegerler->setAccessibleName(QStringLiteral("Yıl İçi Değişiklikler"));
-    GrupIciDegerler->setFixedHeight(74);
-    GrupIciDegerler->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    connect(GrupIciDegerler, &TTarihliDegerTablosu::degisti, this,
-            [this] { TarihliIpuclariniAyarla(FGrupEditorleri); });
-    auto* yilIciDuzeni = new QGridLayout(yilIci);
-    yilIciDuzeni->addWidget(GrupIciDegerler, 0, 0, 3, 1);
-    auto* ekle = new QPushButton(QStringLiteral("Ekle"), yilIci);
-    ekle->setObjectName(QStringLiteral("BtnGrupIciEkle"));
-    auto* sil = new QPushButton(QStringLiteral("Sil"), yilIci);
-    sil->setObjectName(QStringLiteral("BtnGrupIciSil"));
-    ekle->setFixedWidth(56);
-    sil->setFixedWidth(56);
-    connect(ekle, &QPushButton::clicked, GrupIciDegerler, &TTarihliDegerTablosu::SatirEkle);
-    connect(sil, &QPushButton::clicked, GrupIciDegerler, &TTarihliDegerTablosu::SeciliSatiriSil);
-    yilIciDuzeni->addWidget(ekle, 0, 1);
-    yilIciDuzeni->addWidget(sil, 1, 1);
+    QGroupBox* yilIci = DegisiklikGrubu(
+        QStringLiteral("Yıl İçi Değişiklikler"), "GrupIci", SigGrup_S, FGrupEditorleri, [] { return std::pair(2, 12); },
+        74, sayfa, GrupIciDegerler);
 
     auto* adSatiri = new QHBoxLayout;
     adSatiri->addWidget(Etiket(QStringLiteral("Grup Adı"), sayfa, ad));
@@ -798,11 +785,7 @@ QWidget* TAnaFormF::GruplarSayfasi() {
     sag->addWidget(diger);
     sag->addWidget(yilIci);
     sag->addStretch();
-    auto* sagAlan = new QScrollArea(sayfa);
-    sagAlan->setObjectName(QStringLiteral("GruplarAlani"));
-    sagAlan->setFrameShape(QFrame::NoFrame);
-    sagAlan->setWidgetResizable(true);
-    sagAlan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* sagAlan = KaydirmaAlani("GruplarAlani", sayfa);
     sagAlan->setWidget(sagIcerik);
 
     auto* duzen = new QHBoxLayout(sayfa);

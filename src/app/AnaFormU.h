@@ -4,6 +4,7 @@
 #include "data/NvStorage.h"
 #include "onlineui/YasalSabitGuncelle.h"
 #include "payroll/BordroMotoru.h"
+#include "widgets/TarihliDegerTablosu.h"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
@@ -21,7 +23,6 @@ class TNVRXDBGrid;
 class TGridKomutlari;
 class QToolButton;
 class TActionList;
-class TTarihliDegerTablosu;
 class TBalonIpucu;
 class TBannerServisi;
 class TDBEdit;
@@ -97,6 +98,12 @@ private:
     QFrame* BannerSeridi();
     // tutar: an amount, which gets the amount display format.
     TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, bool tutar = false);
+    QScrollArea* KaydirmaAlani(const char* ad, QWidget* ebeveyn);
+    // A group with the table of the later values of the editors' fields and its buttons Ekle and Sil (named
+    // "Btn" + ad + "Ekle" / "Sil"; the table ad + "Degerler").
+    QGroupBox* DegisiklikGrubu(const QString& baslik, const char* ad, TVeriKaynagi* kaynak,
+                               const QList<TDBEdit*>& editorler, TTarihliDegerTablosu::TAyAraligi aralik, int yukseklik,
+                               QWidget* ebeveyn, TTarihliDegerTablosu*& tablo);
 
     void FormShow();
     void FormatlariAyarla();

@@ -46,10 +46,8 @@ inline QString VeriKopyasi() {
     return klasor.path() + u'/';
 }
 
-// Runs the calculator in-process on the shipped data; a later --veri-dizini in the arguments wins.
-inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
-    QStringList tam{QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), VeriKopyasi()};
-    tam << argumanlar;
+// Runs the calculator in-process with these arguments (the program's name first).
+inline TKomutSonucu KomutCalistir(const QStringList& tam) {
     TKomutSonucu sonuc;
     QTextStream cikti(&sonuc.Cikti);
     QTextStream hata(&sonuc.Hata);
@@ -57,6 +55,12 @@ inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
     cikti.flush();
     hata.flush();
     return sonuc;
+}
+
+// Runs the calculator in-process on the shipped data; a later --veri-dizini in the arguments wins.
+inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
+    return KomutCalistir(QStringList{QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), VeriKopyasi()}
+                         << argumanlar);
 }
 
 inline QJsonDocument JsonOku(const QString& metin) {

@@ -19,15 +19,7 @@ void Uygulama() {
 // Runs on a shipped year, as the build puts the years beside the programs.
 TKomutSonucu YilCalistir(int yil, const QStringList& argumanlar) {
     Uygulama();
-    QStringList tam{u"kelvarin-hesap"_s, u"--yil"_s, QString::number(yil), u"--json"_s};
-    tam << argumanlar;
-    TKomutSonucu sonuc;
-    QTextStream cikti(&sonuc.Cikti);
-    QTextStream hata(&sonuc.Hata);
-    sonuc.Kod = HesapKomutu::Calistir(tam, cikti, hata);
-    cikti.flush();
-    hata.flush();
-    return sonuc;
+    return KomutCalistir(QStringList{u"kelvarin-hesap"_s, u"--yil"_s, QString::number(yil), u"--json"_s} << argumanlar);
 }
 
 // A published figure of a year (dist/CHECK-FIGURES.md names the source of each), for one month.
@@ -150,12 +142,7 @@ TEST(YilSecenegi, AYearThatIsNotShippedNamesTheYearsThereAre) {
     for (const char* yil : {"2019", "yirmi", ""}) {
         SCOPED_TRACE(yil);
         Uygulama();
-        QStringList tam{u"kelvarin-hesap"_s, u"--yil"_s, QString::fromUtf8(yil)};
-        TKomutSonucu s;
-        QTextStream cikti(&s.Cikti);
-        QTextStream hata(&s.Hata);
-        s.Kod = HesapKomutu::Calistir(tam, cikti, hata);
-        hata.flush();
+        const TKomutSonucu s = KomutCalistir({u"kelvarin-hesap"_s, u"--yil"_s, QString::fromUtf8(yil)});
         TekHataSatiri(s);
         EXPECT_TRUE(s.Hata.contains(u"olan yıllar: 2021, 2022, 2023, 2024, 2025 ve 2026."_s)) << s.Hata.toStdString();
     }
