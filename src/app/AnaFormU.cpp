@@ -1,6 +1,14 @@
 #include "app/AnaFormU.h"
 
 #include "about/NVAbout.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBOnayKutusu.h"
+#include "widgets/DBSecimKutusu.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
@@ -15,14 +23,6 @@
 #include "onlineui/BannerServisi.h"
 #include "onlineui/NVSurumKontrol.h"
 #include "onlineui/YasalSabitGuncelle.h"
-#include "widgets/ActionList.h"
-#include "widgets/BalonIpucu.h"
-#include "widgets/DBEdit.h"
-#include "widgets/DBOnayKutusu.h"
-#include "widgets/DBSecimKutusu.h"
-#include "widgets/GenelU.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -664,7 +664,8 @@ void TAnaFormF::FormShow() {
     BannerServisi->BannerKontrol();
     if (!yukleme.Uyarilar.isEmpty()) {
         // After the window is up, so the message has a window to stand over; all of them in one message.
-        QTimer::singleShot(0, this, [uyarilar = yukleme.Uyarilar] { BilgiVer(uyarilar.join(QStringLiteral("\n\n"))); });
+        QTimer::singleShot(0, this,
+                           [uyarilar = yukleme.Uyarilar] { BilgiVer(uyarilar.join(QStringLiteral("\n\n"))); });
     }
 }
 
@@ -781,9 +782,7 @@ void TAnaFormF::SurumKontrolExecute() {
     surumKontrol->Execute();
 }
 
-void TAnaFormF::BtnGUNCELLEClick() {
-    YasalSabitGuncelleyici().Calistir();
-}
+void TAnaFormF::BtnGUNCELLEClick() { YasalSabitGuncelleyici().Calistir(); }
 
 TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
     if (YasalSabitGuncelle1 == nullptr) {
@@ -796,41 +795,23 @@ TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
     return *YasalSabitGuncelle1;
 }
 
-int TAnaFormF::GosterilenDonem() const {
-    return sTabControl1->currentIndex() == 0 ? 1 : 2;
-}
+int TAnaFormF::GosterilenDonem() const { return sTabControl1->currentIndex() == 0 ? 1 : 2; }
 
-void TAnaFormF::MesgulBasla() {
-    NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
-}
+void TAnaFormF::MesgulBasla() { NvGenelCmp->FFormFiltreBasla(this, ActionKS, {}); }
 
-void TAnaFormF::MesgulBitir() {
-    NvGenelCmp->FFormFiltreBitir(this, ActionKS);
-}
+void TAnaFormF::MesgulBitir() { NvGenelCmp->FFormFiltreBitir(this, ActionKS); }
 
-TBellekTablo& TAnaFormF::YasalSabitTablosu() {
-    return T.YsAyar_T;
-}
+TBellekTablo& TAnaFormF::YasalSabitTablosu() { return T.YsAyar_T; }
 
-TNvStorage& TAnaFormF::AyarDeposu() {
-    return NvStorage1;
-}
+TNvStorage& TAnaFormF::AyarDeposu() { return NvStorage1; }
 
-QString TAnaFormF::VeriDizini() const {
-    return NvGenelCmp->VeriDizini();
-}
+QString TAnaFormF::VeriDizini() const { return NvGenelCmp->VeriDizini(); }
 
-QString TAnaFormF::ProgramDizini() const {
-    return NvGenelCmp->ProgramDizini();
-}
+QString TAnaFormF::ProgramDizini() const { return NvGenelCmp->ProgramDizini(); }
 
-QWidget* TAnaFormF::Pencere() {
-    return this;
-}
+QWidget* TAnaFormF::Pencere() { return this; }
 
-QWidget* TAnaFormF::BalonHedefi() {
-    return BtnGUNCELLE;
-}
+QWidget* TAnaFormF::BalonHedefi() { return BtnGUNCELLE; }
 
 void TAnaFormF::FormatlariAyarla() {
     T.FormatlariAyarla();

@@ -16,9 +16,7 @@ inline constexpr int OndalikBasamak = 2;
 inline constexpr double EnBuyukTutar = 999999999999.99;
 inline const QString TutarSiniriMesaji = QStringLiteral("Tutar 0 ile 999.999.999.999,99 arasında olmalıdır.");
 // True for 0 ≤ tutar ≤ EnBuyukTutar (false for NaN).
-inline bool TutarSinirIcinde(double tutar) {
-    return tutar >= 0.0 && tutar <= EnBuyukTutar;
-}
+inline bool TutarSinirIcinde(double tutar) { return tutar >= 0.0 && tutar <= EnBuyukTutar; }
 
 // The Turkish locale, built explicitly: the machine's own locale may be C.
 QLocale TurkceYerel();

@@ -4,17 +4,17 @@
 
 #include "about/AboutU.h"
 #include "about/NVAbout.h"
-#include "common/Saat.h"
-#include "common/SayiBicim.h"
-#include "grid/GridModeli.h"
-#include "grid/K_BordroU.h"
-#include "grid/NVRXDBGrid.h"
 #include "widgets/ActionList.h"
 #include "widgets/DBEdit.h"
 #include "widgets/DBOnayKutusu.h"
 #include "widgets/DBSecimKutusu.h"
 #include "widgets/NvZendorGenelU.h"
 #include "widgets/PanelFiltreA.h"
+#include "common/Saat.h"
+#include "common/SayiBicim.h"
+#include "grid/GridModeli.h"
+#include "grid/K_BordroU.h"
+#include "grid/NVRXDBGrid.h"
 
 #include <QLabel>
 #include <QMenu>
