@@ -664,8 +664,7 @@ void TAnaFormF::FormShow() {
     BannerServisi->BannerKontrol();
     if (!yukleme.Uyarilar.isEmpty()) {
         // After the window is up, so the message has a window to stand over; all of them in one message.
-        QTimer::singleShot(0, this,
-                           [uyarilar = yukleme.Uyarilar] { BilgiVer(uyarilar.join(QStringLiteral("\n\n"))); });
+        QTimer::singleShot(0, this, [uyarilar = yukleme.Uyarilar] { BilgiVer(uyarilar.join(QStringLiteral("\n\n"))); });
     }
 }
 

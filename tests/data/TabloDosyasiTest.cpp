@@ -18,8 +18,8 @@
 
 #include <bit>
 #include <functional>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -153,9 +153,14 @@ TEST_F(TabloDosyasiTest, EveryFieldTypeAndEmptyValueReadsBackUnchanged) {
 
 // A ceiling of the largest double once came back empty, and the premium base with it.
 TEST_F(TabloDosyasiTest, EveryDoubleReadsBackWithTheSameBits) {
-    const double degerler[] = {-1.7976931348623157e308, std::numeric_limits<double>::max(),
-                               std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                               7185.764999999999, 0.1 + 0.2, 123456789.12345679, -0.0};
+    const double degerler[] = {-1.7976931348623157e308,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(),
+                               7185.764999999999,
+                               0.1 + 0.2,
+                               123456789.12345679,
+                               -0.0};
     for (const double x : degerler)
         Deneme(x, std::nullopt, std::nullopt, std::nullopt);
     Kaydet(D, Yol());
