@@ -325,6 +325,13 @@ QWidget* TAnaFormF::HesapSayfasi() {
     RxDBCalcEdit15->setObjectName(QStringLiteral("RxDBCalcEdit15"));
     // Only what the user types is mirrored: the editor's own switch between display and edit text is no change.
     connect(RxDBCalcEdit2, &QLineEdit::textEdited, this, &TAnaFormF::RxDBCalcEdit2Change);
+    // The second period follows only what the first accepts; a refused or undone entry gives it back its value.
+    connect(RxDBCalcEdit2, &TDBEdit::duzenlemeBasladi, this, [this] { FMaas2Onceki = T.Pers_TMAAS_2.Value(); });
+    connect(RxDBCalcEdit2, &TDBEdit::duzenlemeGeriAlindi, this, [this] {
+        if (TNvGenelCmp::DsKontrol(T.Pers_T, 0)) {
+            T.Pers_TMAAS_2.SetValue(FMaas2Onceki);
+        }
+    });
     ekle(QStringLiteral("1.Dönem Maaşı"), RxDBCalcEdit2);
     ekle(QStringLiteral("2.Dönem Maaşı"), RxDBCalcEdit15);
     ekle(QStringLiteral("Birikmiş GV Matrahı"), Editor(Pers_S, T.Pers_TBIRIKMIS_GV, 1));
@@ -730,6 +737,10 @@ void TAnaFormF::KapatExecute() {
 }
 
 void TAnaFormF::HesaplaExecute() {
+    // A refused entry computes nothing; its editor's balloon says why.
+    if (!TDBEdit::HepsiniKaydet(this)) {
+        return;
+    }
     if (TNvGenelCmp::DsKontrol(T.YsAyar_T, 0)) {
         T.YsAyar_T.Post();
     }
@@ -861,8 +872,10 @@ void TAnaFormF::RxDBCalcEdit2Change() {
     const QString metin = RxDBCalcEdit2->text().trimmed();
     if (metin.isEmpty()) {
         T.Pers_TMAAS_2.Clear();
-    } else if (TDBEdit::SayiOku(metin, deger)) {
+    } else if (RxDBCalcEdit2->Kabul(metin, deger)) {
         T.Pers_TMAAS_2.SetAsFloat(deger);
+    } else {
+        T.Pers_TMAAS_2.SetValue(FMaas2Onceki);
     }
 }
 

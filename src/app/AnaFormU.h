@@ -147,6 +147,7 @@ private:
     TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag = 0);
 
     QList<TDBEdit*> FEditorler;
+    QVariant FMaas2Onceki; // 2.Dönem's value when the entry into 1.Dönem began
     bool FGosterildi = false;
     int FBannerYuksekligi = 62;
 };

@@ -48,6 +48,30 @@ bool TDBEdit::SayiOku(const QString& metin, double& deger) {
     return tamam && std::isfinite(deger);
 }
 
+bool TDBEdit::Kabul(const QString& metin, double& deger, QString* neden) const {
+    if (!SayiOku(metin, deger)) {
+        if (neden != nullptr) {
+            *neden = QStringLiteral("'%1' geçerli bir sayı değil.").arg(metin.trimmed());
+        }
+        return false;
+    }
+    if (Tag == 1 && !SayiBicim::TutarSinirIcinde(deger)) {
+        if (neden != nullptr) {
+            *neden = SayiBicim::TutarSiniriMesaji;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TDBEdit::HepsiniKaydet(QWidget* kok) {
+    bool hepsi = true;
+    for (TDBEdit* e : kok->findChildren<TDBEdit*>()) {
+        hepsi = e->KaydaYaz() && hepsi;
+    }
+    return hepsi;
+}
+
 void TDBEdit::Goster() {
     if (FDegisti && hasFocus()) {
         return; // the user's typing stays until it is written or undone
@@ -80,7 +104,10 @@ void TDBEdit::Yazildi() {
     if (tablo.State() != TTabloDurumu::Edit && tablo.State() != TTabloDurumu::Insert) {
         tablo.Edit();
     }
-    FDegisti = true;
+    if (!FDegisti) {
+        FDegisti = true;
+        emit duzenlemeBasladi();
+    }
 }
 
 bool TDBEdit::KaydaYaz() {
@@ -89,24 +116,27 @@ bool TDBEdit::KaydaYaz() {
     }
     FDegisti = false;
     const QString t = text().trimmed();
+    const auto reddet = [this](const QString& neden) {
+        Goster();
+        emit duzenlemeGeriAlindi();
+        BilgiVer(neden, 2, this);
+        return false;
+    };
     try {
         if (t.isEmpty()) {
             FAlan.Clear();
         } else if (FAlan.DataType() == TAlanTipi::Float || FAlan.DataType() == TAlanTipi::Integer) {
             double deger = 0;
-            if (!SayiOku(t, deger)) {
-                Goster();
-                BilgiVer(QStringLiteral("'%1' geçerli bir sayı değil.").arg(t), 2, this);
-                return false;
+            QString neden;
+            if (!Kabul(t, deger, &neden)) {
+                return reddet(neden);
             }
             FAlan.SetAsFloat(deger);
         } else {
             FAlan.SetAsString(t);
         }
     } catch (const EVeriHatasi& hata) {
-        Goster();
-        BilgiVer(hata.Mesaj(), 2, this);
-        return false;
+        return reddet(hata.Mesaj());
     }
     return true;
 }
@@ -128,6 +158,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Escape && FDegisti) {
         FDegisti = false;
         Goster();
+        emit duzenlemeGeriAlindi();
     }
     QLineEdit::keyPressEvent(olay);
 }
