@@ -1,8 +1,9 @@
 #include "grid/GridAktarim.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "payroll/TutarGosterimi.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -11,7 +12,7 @@
 #include <QStatusBar>
 
 QString TAktarimSutunu::Metin(const QLocale& yerel) const {
-    return Alan.Gecerli() ? Alan.DisplayText(yerel) : QString();
+    return Alan.Gecerli() ? GosterimMetni(Alan, yerel) : QString();
 }
 
 QList<TAktarimSutunu> AktarimSutunlari(const TNVRXDBGrid& grid) {

@@ -1,12 +1,13 @@
 #include "grid/GridExceleAktar.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/Blowfish.h"
 #include "common/DosyaIslemleri.h"
 #include "common/SayiBicim.h"
 #include "grid/GridAktarim.h"
 #include "grid/NVRXDBGrid.h"
+#include "payroll/TutarGosterimi.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -134,8 +135,8 @@ TSonuc CalismaKitabiDoldur(TNVRXDBGrid& grid, const QString& yol) {
                 if (SayiAlani(alan)) {
                     // Zero and negative amounts leave the cell empty.
                     if (alan.AsFloat() > 0) {
-                        yaz(worksheet_write_number(sayfa, satir, sutun, alan.AsFloat(), bicimler[p]));
-                        gorunen = alan.DisplayText(yerel);
+                        yaz(worksheet_write_number(sayfa, satir, sutun, GosterilenDeger(alan), bicimler[p]));
+                        gorunen = GosterimMetni(alan, yerel);
                     }
                 } else if (alan.DataType() == TAlanTipi::Boolean) {
                     yaz(worksheet_write_boolean(sayfa, satir, sutun, alan.AsBoolean(), nullptr));

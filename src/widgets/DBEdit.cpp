@@ -1,8 +1,9 @@
 #include "widgets/DBEdit.h"
 
+#include "common/SayiBicim.h"
+#include "payroll/TutarGosterimi.h"
 #include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
-#include "common/SayiBicim.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -87,9 +88,9 @@ void TDBEdit::Goster() {
             metin = SayiBicim::GenelBicim(FAlan.AsFloat(), yerel);
         }
     } else if (!FGosterimBicimi.isEmpty()) {
-        metin = SayiBicim::BicimliYaz(FAlan.AsFloat(), FGosterimBicimi, yerel);
+        metin = TutarMetni(FAlan.AsFloat(), FGosterimBicimi, yerel);
     } else {
-        metin = FAlan.DisplayText(yerel);
+        metin = GosterimMetni(FAlan, yerel);
     }
     FGosteriliyor = true;
     setText(metin);
