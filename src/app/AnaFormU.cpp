@@ -1,14 +1,6 @@
 #include "app/AnaFormU.h"
 
 #include "about/NVAbout.h"
-#include "widgets/ActionList.h"
-#include "widgets/BalonIpucu.h"
-#include "widgets/DBEdit.h"
-#include "widgets/DBOnayKutusu.h"
-#include "widgets/DBSecimKutusu.h"
-#include "widgets/GenelU.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
@@ -23,6 +15,15 @@
 #include "onlineui/BannerServisi.h"
 #include "onlineui/NVSurumKontrol.h"
 #include "onlineui/YasalSabitGuncelle.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBOnayKutusu.h"
+#include "widgets/DBSecimKutusu.h"
+#include "widgets/ErisimRolu.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -99,6 +100,7 @@ QString PencereBasligi(const QString& programAdi, const QString& surum) {
 TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     : QWidget(ebeveyn), NvGenelCmp(new TNvZendorGenelCmp(programDizini, this)) {
     setObjectName(QStringLiteral("AnaFormF"));
+    ErisimRoluAyarla(staticMetaObject.className(), QAccessible::Window); // a frame to screen readers
     setWindowTitle(ProgramKimligi::UygulamaBasligi);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
@@ -218,8 +220,17 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     BtnUcretHesaplama->setAutoExclusive(true);
     BtnYasalSabitler->setAutoExclusive(true);
     BtnUcretHesaplama->setChecked(true);
-    connect(BtnUcretHesaplama, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnUcretHesaplama); });
-    connect(BtnYasalSabitler, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnYasalSabitler); });
+    // On the state, so a screen reader's toggle switches the page as a click does.
+    connect(BtnUcretHesaplama, &QToolButton::toggled, this, [this](bool secili) {
+        if (secili) {
+            UcretHesapExecute(BtnUcretHesaplama);
+        }
+    });
+    connect(BtnYasalSabitler, &QToolButton::toggled, this, [this](bool secili) {
+        if (secili) {
+            UcretHesapExecute(BtnYasalSabitler);
+        }
+    });
     // The three other bar buttons follow their commands but keep their own two-line captions.
     const std::pair<QToolButton*, QAction*> bagli[] = {
         {BtnHakkinda, Hakkinda}, {BtnSurumKontrol, SurumKontrol}, {BtnKapat, Kapat}};

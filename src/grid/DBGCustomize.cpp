@@ -135,7 +135,7 @@ TCustomizeForm::TCustomizeForm(TNVRXDBGrid& grid, QWidget* ebeveyn) : QDialog(eb
     setTabOrder(CheckBox1, RxCalcEdit1);
 
     connect(CheckListBox1, &QListWidget::itemSelectionChanged, this, &TCustomizeForm::CheckListBox1Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TCustomizeForm::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TCustomizeForm::CheckBox1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TCustomizeForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TCustomizeForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TCustomizeForm::BitBtn5Click);

@@ -8,6 +8,7 @@
 #include "grid/NVRXDBGrid.h"
 #include "grid/Renkler.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -235,6 +236,21 @@ TEST_F(DBGCustomizeTest, HepsiniKaldirUnticksEveryLineAndBecomesHepsiniIsaretleW
     EXPECT_EQ(Tikler(), QList<bool>(5, true)) << "the line that was unticked at first is ticked as well";
 
     EXPECT_EQ(Grid->Columns(), Ilk()) << "nothing reaches the grid before Tamam";
+}
+
+// The keyboard's space and a screen reader's toggle act as the mouse does.
+TEST_F(DBGCustomizeTest, HepsiniKaldirActsOnEveryKindOfChange) {
+    TCustomizeForm& f = Ac();
+    f.CheckBox1->setFocus();
+    QTest::keyClick(f.CheckBox1, Qt::Key_Space);
+    EXPECT_EQ(f.CheckBox1->text(), u"Hepsini İşaretle"_s);
+    EXPECT_EQ(Tikler(), QList<bool>(5, false));
+
+    QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(f.CheckBox1);
+    ASSERT_NE(erisim, nullptr);
+    erisim->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(f.CheckBox1->text(), u"Hepsini Kaldır"_s);
+    EXPECT_EQ(Tikler(), QList<bool>(5, true));
 }
 
 TEST_F(DBGCustomizeTest, TamamWithNoLineTickedTellsTheUserAndKeepsTheDialogOpenAndTheGridAsItWas) {
