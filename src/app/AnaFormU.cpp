@@ -426,12 +426,20 @@ QWidget* TAnaFormF::HesapSayfasi() {
         TDBEdit* e = Editor(Pers_S, alan, 1);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        if (alan.Index() == T.Pers_THES_ISV_MALIYETI.Index()) {
+        const bool buyuk = alan.Index() == T.Pers_THES_ISV_MALIYETI.Index();
+        if (buyuk) {
             e->setFont(Yazi(15));
             e->setFixedHeight(26);
         }
-        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0);
-        sonucDuzeni->addWidget(e, sonucSatiri, 1);
+        // The largest amount a payroll has stays readable; the large employer cost gets a line of its own
+        // under its label for it.
+        e->EnGenisMetin(
+            SayiBicim::BicimliYaz(SayiBicim::EnBuyukTutar, SayiBicim::GosterimBicimi, SayiBicim::TurkceYerel()));
+        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0, 1, buyuk ? 2 : 1);
+        if (buyuk) {
+            ++sonucSatiri;
+        }
+        sonucDuzeni->addWidget(e, sonucSatiri, buyuk ? 0 : 1, 1, buyuk ? 2 : 1);
         ++sonucSatiri;
     }
     auto* detayDugmesi = new QPushButton(DetayliGoster->text(), sonuclar);

@@ -7,6 +7,8 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -71,6 +73,16 @@ bool TDBEdit::HepsiniKaydet(QWidget* kok) {
         hepsi = e->KaydaYaz() && hepsi;
     }
     return hepsi;
+}
+
+void TDBEdit::EnGenisMetin(const QString& metin) {
+    // As QLineEdit sizes itself: the text, its two-pixel margins and the cursor, then the style's frame.
+    const QMargins kenar = textMargins();
+    const QSize icerik(fontMetrics().horizontalAdvance(metin) + 2 * 2 + 1 + kenar.left() + kenar.right(),
+                       fontMetrics().height());
+    QStyleOptionFrame secenek;
+    initStyleOption(&secenek);
+    setMinimumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &secenek, icerik, this).width());
 }
 
 void TDBEdit::Goster() {

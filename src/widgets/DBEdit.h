@@ -37,6 +37,9 @@ public:
     // Every editor below kok writes what was typed into it; false when one of them refused its text.
     static bool HepsiniKaydet(QWidget* kok);
 
+    // Makes the editor at least wide enough to show the text whole in its current font.
+    void EnGenisMetin(const QString& metin);
+
 signals:
     void duzenlemeBasladi();    // the first key of a new entry
     void duzenlemeGeriAlindi(); // the entry was refused or undone: the field keeps its value

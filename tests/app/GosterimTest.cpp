@@ -4,6 +4,8 @@
 #include "widgets/DBEdit.h"
 
 #include <QAbstractItemModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,6 +39,25 @@ TEST_F(GosterimTest, AResultEditorShowsTheAmountRoundedAsTheEngineRoundsIt) {
     net->Alan().Tablo()->Edit();
     net->Alan().SetAsFloat(7185.764999999999);
     EXPECT_EQ(net->text().toStdString(), "7.185,77");
+}
+
+// At the design size of the window, with the largest amount a payroll has.
+TEST_F(GosterimTest, EveryResultEditorShowsTheLargestAmountWhole) {
+    Ac();
+    for (const char* ad : {"EditHES_BRUTMAAS", "EditHES_NETMAASI", "EditHES_ISV_MALIYETI"}) {
+        SCOPED_TRACE(ad);
+        auto* e = Bul<TDBEdit>(ad);
+        e->Alan().Tablo()->Edit();
+        e->Alan().SetAsFloat(999999999999.99);
+        ASSERT_EQ(e->text().toStdString(), "999.999.999.999,99");
+        QStyleOptionFrame secenek;
+        secenek.initFrom(e);
+        secenek.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &secenek, e);
+        const int alan = e->style()->subElementRect(QStyle::SE_LineEditContents, &secenek, e).width() - 2 * 2;
+        EXPECT_GE(alan, e->fontMetrics().horizontalAdvance(e->text()));
+        EXPECT_TRUE(e->isVisible());
+    }
+    EXPECT_EQ(Pencere->width(), 637) << "the design width";
 }
 
 } // namespace
