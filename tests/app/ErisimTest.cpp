@@ -4,9 +4,13 @@
 #include "widgets/DBEdit.h"
 #include "widgets/DBOnayKutusu.h"
 
+#include "grid/NVRXDBGrid.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,5 +76,41 @@ TEST_F(ErisimTest, TheBalloonIsAnAlertAndTheMainWindowAFrame) {
     EXPECT_EQ(uyari->text(QAccessible::Name).toStdString(), "Bilgi");
     EXPECT_EQ(uyari->text(QAccessible::Description).toStdString(), "'12abc' geçerli bir sayı değil.");
 }
+
+struct TTusDurumu {
+    const char* Ad;
+    Qt::Key Tus;
+    Qt::KeyboardModifiers Degistirici;
+};
+
+class GrupGridiTabTest : public PencereFixture, public testing::WithParamInterface<TTusDurumu> {};
+
+// The rate editors and check boxes beside the groups must be reachable from the keyboard.
+TEST_P(GrupGridiTabTest, LeavesTheInsuranceGroupGrid) {
+    Ac();
+    QTest::keyClick(Pencere, Qt::Key_F6);
+    auto* sayfalar = Bul<QTabWidget>("sPageControl1");
+    sayfalar->setCurrentIndex(1);
+    auto* grid = Bul<TNVRXDBGrid>("NVRXDBGrid4");
+    grid->setFocus();
+    QWidget* gorunum = QApplication::focusWidget();
+    ASSERT_TRUE(gorunum != nullptr && grid->isAncestorOf(gorunum));
+    const int satir = grid->Gorunum()->currentIndex().row();
+
+    QTest::keyClick(gorunum, GetParam().Tus, GetParam().Degistirici);
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_FALSE(odak == grid || grid->isAncestorOf(odak)) << odak->objectName().toStdString();
+    EXPECT_EQ(sayfalar->currentIndex(), 1) << "the page stays";
+    EXPECT_EQ(grid->Gorunum()->currentIndex().row(), satir) << "no row was moved to";
+}
+
+INSTANTIATE_TEST_SUITE_P(AnaForm, GrupGridiTabTest,
+                         testing::Values(TTusDurumu{"Tab", Qt::Key_Tab, Qt::NoModifier},
+                                         TTusDurumu{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier},
+                                         TTusDurumu{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier},
+                                         TTusDurumu{"CtrlShiftTab", Qt::Key_Backtab,
+                                                    Qt::ControlModifier | Qt::ShiftModifier}),
+                         [](const testing::TestParamInfo<TTusDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
 } // namespace
