@@ -2,8 +2,8 @@
 # Installs the Debian packages the build, the tests and the program need, only when some are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-5compat-dev
-    libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib xvfb xauth imagemagick
+packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+    qt6-5compat-dev libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib xvfb xauth imagemagick
     fonts-dejavu-core fonts-dejavu-extra)
 
 missing=()

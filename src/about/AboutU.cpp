@@ -1,7 +1,8 @@
 #include "about/AboutU.h"
 
-#include "widgets/GenelU.h"
 #include "common/ProgramKimligi.h"
+#include "widgets/GenelU.h"
+#include "widgets/Yazilar.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -31,14 +32,6 @@ constexpr int SatirYuksekligi = 17;
 const QColor KoyuMavi(0x0d, 0x3b, 0x66);
 const QColor Turkuaz(0x1a, 0x7f, 0x8e);
 const QColor BagRengi(0x1f, 0x4e, 0x9c);
-
-// "Tahoma" is the design font; the program maps it to a font the desktop has at start.
-QFont Tahoma(int piksel, bool kalin) {
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPixelSize(piksel);
-    yazi.setBold(kalin);
-    return yazi;
-}
 
 const QStringList& TasarimTeamSatirlari() {
     static const QStringList satirlar = {
@@ -75,12 +68,12 @@ QPixmap UrunResmi() {
     p.drawEllipse(QPoint(470, 10), 90, 90);
 
     p.setPen(Qt::white);
-    p.setFont(Tahoma(46, true));
+    p.setFont(Yazilar::Piksel(46, true));
     p.drawText(QRect(26, 58, 260, 60), Qt::AlignLeft | Qt::AlignVCenter, ProgramKimligi::ProgramAdi);
-    p.setFont(Tahoma(17, true));
+    p.setFont(Yazilar::Piksel(17, true));
     p.drawText(QRect(28, 120, 260, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Bordro ve Ücret Hesaplama"));
     p.setPen(QColor(255, 255, 255, 200));
-    p.setFont(Tahoma(13, false));
+    p.setFont(Yazilar::Piksel(13, false));
     p.drawText(QRect(28, 148, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Brüt'ten Net'e  •  Net'ten Brüt'e"));
     p.drawText(QRect(28, 168, 260, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("12 aylık bordro, tek tuşla"));
@@ -97,7 +90,7 @@ QPixmap UrunResmi() {
     p.setBrush(Turkuaz);
     p.drawRoundedRect(QRectF(10, 10, 102, 18), 3, 3);
     p.setPen(Qt::white);
-    p.setFont(Tahoma(11, true));
+    p.setFont(Yazilar::Piksel(11, true));
     p.drawText(QRectF(10, 10, 102, 18), Qt::AlignCenter, QStringLiteral("BORDRO"));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 6; ++i) {
@@ -108,7 +101,7 @@ QPixmap UrunResmi() {
     }
     p.setPen(QPen(KoyuMavi, 1.5));
     p.drawLine(QPointF(12, 138), QPointF(110, 138));
-    p.setFont(Tahoma(11, true));
+    p.setFont(Yazilar::Piksel(11, true));
     p.drawText(QRectF(12, 142, 98, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("NET"));
     p.drawText(QRectF(12, 142, 88, 20), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("9.876,54"));
     p.restore();
@@ -124,7 +117,7 @@ QPixmap UrunResmi() {
     p.setBrush(QColor(0xc8, 0xe6, 0xc9));
     p.drawRoundedRect(ekran, 3, 3);
     p.setPen(QColor(0x1b, 0x3a, 0x1c));
-    p.setFont(Tahoma(13, true));
+    p.setFont(Yazilar::Piksel(13, true));
     p.drawText(ekran.adjusted(0, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1.234,56"));
     p.setPen(Qt::NoPen);
     for (int satir = 0; satir < 4; ++satir) {
@@ -158,10 +151,10 @@ QPixmap Logo() {
     p.setBrush(Qt::NoBrush);
     p.drawPath(m);
     p.setPen(KoyuMavi);
-    p.setFont(Tahoma(19, true));
+    p.setFont(Yazilar::Piksel(19, true));
     p.drawText(QRect(40, 0, 110, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MIRALTEK"));
     p.setPen(Turkuaz);
-    p.setFont(Tahoma(10, true));
+    p.setFont(Yazilar::Piksel(10, true));
     p.drawText(QRect(41, 22, 110, 13), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("YAZILIM"));
     return logo;
 }
@@ -172,10 +165,10 @@ TAboutF::TAboutF(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutF"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Genislik, Yukseklik);
-    setFont(Tahoma(13, true));
+    setFont(Yazilar::Piksel(13, true));
 
     LabelTitle = Etiket("LabelTitle", {}, QRect(0, 6, Genislik, 36), Qt::AlignHCenter);
-    LabelTitle->setFont(Tahoma(27, true));
+    LabelTitle->setFont(Yazilar::Piksel(27, true));
     auto* golge = new QGraphicsDropShadowEffect(LabelTitle);
     golge->setBlurRadius(8);
     golge->setOffset(2, 2);
@@ -191,7 +184,7 @@ TAboutF::TAboutF(QWidget* parent) : QDialog(parent) {
 
     // Two offices and the call centre side by side.
     const int sutun = (Genislik - 2 * Kenar) / 3;
-    const QFont numara = Tahoma(13, false);
+    const QFont numara = Yazilar::Piksel(13, false);
     LabelOfis1 = Etiket("LabelOfis1", QStringLiteral("İSTANBUL OFİSİ"), QRect(Kenar, 321, sutun, SatirYuksekligi),
                         Qt::AlignHCenter);
     LabelOfis1Tel = Etiket("LabelOfis1Tel", QStringLiteral("+90 212 555 01 10"),
@@ -256,7 +249,7 @@ TAboutF::TAboutF(QWidget* parent) : QDialog(parent) {
     connect(ButtonTamam, &QPushButton::clicked, this, &QDialog::accept);
 
     PanelTeam = Etiket("PanelTeam", {}, bant, Qt::AlignHCenter);
-    PanelTeam->setFont(Tahoma(16, true));
+    PanelTeam->setFont(Yazilar::Piksel(16, true));
     PanelTeam->setStyleSheet(QStringLiteral("QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, "
                                             "y2:0, stop:0 #0d3b66, stop:1 #1a7f8e); }"));
     FTeamSaydamlik = new QGraphicsOpacityEffect(PanelTeam);
@@ -303,7 +296,7 @@ QLabel* TAboutF::Etiket(const char* ad, const QString& metin, const QRect& yer, 
 
 QLabel* TAboutF::BagEtiketi(const char* ad, const QString& metin, const QRect& yer, Qt::Alignment hiza) {
     QLabel* etiket = Etiket(ad, metin, yer, hiza);
-    QFont yazi = Tahoma(13, false);
+    QFont yazi = Yazilar::Piksel(13, false);
     yazi.setUnderline(true);
     etiket->setFont(yazi);
     QPalette renkler = etiket->palette();

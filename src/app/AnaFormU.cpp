@@ -24,6 +24,7 @@
 #include "widgets/GenelU.h"
 #include "widgets/NvZendorGenelU.h"
 #include "widgets/VeriKaynagi.h"
+#include "widgets/Yazilar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,13 +52,6 @@ namespace {
 constexpr int GenislikIstemci = 637;
 constexpr int YukseklikIstemci = 500;
 
-QFont Yazi(int pikselBoyu, bool kalin = true) {
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPixelSize(pikselBoyu);
-    yazi.setBold(kalin);
-    return yazi;
-}
-
 // The program's icon: a small payslip with a coin, drawn rather than shipped.
 QPixmap ProgramSimgesi(int boyut) {
     QPixmap resim(boyut, boyut);
@@ -77,7 +71,7 @@ QPixmap ProgramSimgesi(int boyut) {
     p.setBrush(QColor(0xF2, 0xB6, 0x32));
     p.drawEllipse(QRectF(b * 0.52, b * 0.52, b * 0.42, b * 0.42));
     p.setPen(QPen(QColor(0x8A, 0x5A, 0x00), b / 14));
-    p.setFont(Yazi(int(b * 0.3)));
+    p.setFont(Yazilar::Piksel(int(b * 0.3)));
     p.drawText(QRectF(b * 0.52, b * 0.52, b * 0.42, b * 0.42), Qt::AlignCenter, QStringLiteral("₺"));
     return resim;
 }
@@ -101,10 +95,12 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     : QWidget(ebeveyn), NvGenelCmp(new TNvZendorGenelCmp(programDizini, this)) {
     setObjectName(QStringLiteral("AnaFormF"));
     ErisimRoluAyarla(staticMetaObject.className(), QAccessible::Window); // a frame to screen readers
+    NvGenelCmp->setObjectName(QStringLiteral("NvGenelCmp"));
     setWindowTitle(ProgramKimligi::UygulamaBasligi);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
-    setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+    setFont(Yazilar::Pencere());
+    setWindowIcon(QIcon(ProgramSimgesi(64)));
 
     Pers_S = new TVeriKaynagi(T.Pers_T, this);
     YsAyar_S = new TVeriKaynagi(T.YsAyar_T, this);
@@ -112,8 +108,62 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     Bordro_S = new TVeriKaynagi(T.Bordro_T, this);
     BalonIpucu = new TBalonIpucu(this);
     NVAbout1 = new TNVAbout(this);
+    // The window's list is empty until the groups are loaded.
+    T.VarsayilanGrup = QString();
 
-    // Commands: their shortcuts work anywhere in the window.
+    KomutlariKur();
+    // Any edit of the inputs makes the rows on hand belong to other inputs.
+    connect(Pers_S, &TVeriKaynagi::durumDegisti, this, [this] {
+        if (T.Pers_T.State() == TTabloDurumu::Edit) {
+            DetayliGoster->setEnabled(false);
+        }
+    });
+    GridMenusunuKur();
+
+    // Built top to bottom, which is also the order focus and the accessibility tree walk them in.
+    QFrame* baslik = BaslikSeridi();
+    QFrame* cubuk = KomutCubugu();
+    QFrame* sayfaBasligi = SayfaBasligi();
+    QStackedWidget* sayfalar = Sayfalar();
+    QFrame* banner = BannerSeridi();
+
+    auto* sayfaAlani = new QVBoxLayout;
+    sayfaAlani->setSpacing(0);
+    sayfaAlani->addWidget(sayfaBasligi);
+    sayfaAlani->addWidget(sayfalar);
+    auto* orta = new QHBoxLayout;
+    orta->setSpacing(0);
+    orta->addWidget(cubuk);
+    orta->addLayout(sayfaAlani);
+
+    auto* duzen = new QVBoxLayout(this);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(baslik);
+    duzen->addLayout(orta);
+    duzen->addWidget(banner);
+    setFixedSize(GenislikIstemci, YukseklikIstemci);
+
+    // The creation steps.
+    QDir().mkpath(NvGenelCmp->VeriDizini());
+    NvStorage1.SetFileName(NvGenelCmp->VeriDizini() + VeriDosyalari::AyarDosyasi);
+    NvStorage1.SetActive(true);
+    GuncellemeTarihiGoster();
+    sPageControl1->setCurrentIndex(0);
+    BannerOynatici = BannerOynaticiOlustur(PanelFLASH);
+    if (BannerOynatici != nullptr) {
+        BannerOynatici->setGeometry((PanelFLASH->width() - 468) / 2, 0, 468, 62);
+    } else {
+        PanelFLASH->hide();
+        setFixedSize(GenislikIstemci, YukseklikIstemci - FBannerYuksekligi);
+    }
+
+    K_BordroF = new TK_BordroF(Bordro_S, NvGenelCmp->VeriDizini(), this);
+    K_BordroF->NVRXDBGrid1->SetPopupMenu(PopupGrid);
+}
+
+void TAnaFormF::KomutlariKur() {
+    // Their shortcuts work anywhere in the window.
     ActionKS = new TActionList(this);
     ActionKS->setObjectName(QStringLiteral("ActionKS"));
     const auto komut = [this](const char* ad, const QString& baslik, const QString& ipucu, QKeySequence tus) {
@@ -142,8 +192,10 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     connect(UcretHesap, &QAction::triggered, this, [this] { UcretHesapExecute(UcretHesap); });
     connect(YasalSabitler, &QAction::triggered, this, [this] { UcretHesapExecute(YasalSabitler); });
     connect(SurumKontrol, &QAction::triggered, this, &TAnaFormF::SurumKontrolExecute);
+}
 
-    // The grids' popup menu: each entry acts on the grid that opened it.
+void TAnaFormF::GridMenusunuKur() {
+    // Each entry acts on the grid that opened the menu.
     PopupGrid = new QMenu(this);
     PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
     const auto menuKomutu = [this](const char* ad, const QString& baslik, void (TAnaFormF::*islem)(TNVRXDBGrid&)) {
@@ -167,11 +219,9 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     menuKomutu("HTMLeAktar", QStringLiteral("HTML' ye Aktar"), &TAnaFormF::HTMLeAktar);
     PopupGrid->addSeparator();
     menuKomutu("Ozellestir", QStringLiteral("Ozellestir"), &TAnaFormF::Ozellestir);
+}
 
-    T.IlkGrupAdi = [this] { return ComboHSGRUBU->count() > 0 ? ComboHSGRUBU->itemText(0) : QString(); };
-    T.DetayliGosterKapat = [this] { DetayliGoster->setEnabled(false); };
-
-    // Header strip.
+QFrame* TAnaFormF::BaslikSeridi() {
     auto* baslik = new QFrame(this);
     baslik->setObjectName(QStringLiteral("BaslikSeridi"));
     baslik->setFixedHeight(40);
@@ -180,13 +230,14 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     auto* simge = new QLabel(baslik);
     simge->setPixmap(ProgramSimgesi(32));
     auto* programEtiketi = new QLabel(ProgramKimligi::UygulamaBasligi, baslik);
-    programEtiketi->setFont(Yazi(19));
+    programEtiketi->setFont(Yazilar::Piksel(19));
     baslikDuzeni->addWidget(simge);
     baslikDuzeni->addWidget(programEtiketi);
     baslikDuzeni->addStretch();
-    setWindowIcon(QIcon(ProgramSimgesi(64)));
+    return baslik;
+}
 
-    // Command bar.
+QFrame* TAnaFormF::KomutCubugu() {
     auto* cubuk = new QFrame(this);
     cubuk->setFixedWidth(121);
     auto* cubukDuzeni = new QVBoxLayout(cubuk);
@@ -239,7 +290,10 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
         connect(a, &QAction::changed, dugme, [dugme, a] { dugme->setEnabled(a->isEnabled()); });
         dugme->setToolTip(a->toolTip());
     }
-    // Page area.
+    return cubuk;
+}
+
+QFrame* TAnaFormF::SayfaBasligi() {
     auto* sayfaBasligi = new QFrame(this);
     sayfaBasligi->setObjectName(QStringLiteral("SayfaBasligi"));
     sayfaBasligi->setFixedHeight(30);
@@ -247,8 +301,12 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     sayfaBaslikDuzeni->setContentsMargins(8, 0, 8, 0);
     sLabelTITLE = new QLabel(QStringLiteral("Ücret Hesaplama"), sayfaBasligi);
     sLabelTITLE->setObjectName(QStringLiteral("sLabelTITLE"));
-    sLabelTITLE->setFont(Yazi(15));
+    sLabelTITLE->setFont(Yazilar::Piksel(15));
     sayfaBaslikDuzeni->addWidget(sLabelTITLE);
+    return sayfaBasligi;
+}
+
+QStackedWidget* TAnaFormF::Sayfalar() {
     sNotebook1 = new QStackedWidget(this);
     sNotebook1->setObjectName(QStringLiteral("sNotebook1"));
     sNotebook1->addWidget(HesapSayfasi());
@@ -261,44 +319,14 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     sPageControl1->addTab(GruplarSayfasi(), QStringLiteral("Sigorta Grupları"));
     sabitDuzeni->addWidget(sPageControl1);
     sNotebook1->addWidget(sabitSayfasi);
+    return sNotebook1;
+}
 
-    auto* sayfaAlani = new QVBoxLayout;
-    sayfaAlani->setSpacing(0);
-    sayfaAlani->addWidget(sayfaBasligi);
-    sayfaAlani->addWidget(sNotebook1);
-    auto* orta = new QHBoxLayout;
-    orta->setSpacing(0);
-    orta->addWidget(cubuk);
-    orta->addLayout(sayfaAlani);
-
+QFrame* TAnaFormF::BannerSeridi() {
     PanelFLASH = new QFrame(this);
     PanelFLASH->setObjectName(QStringLiteral("PanelFLASH"));
     PanelFLASH->setFixedHeight(FBannerYuksekligi);
-
-    auto* duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->setSpacing(0);
-    duzen->addWidget(baslik);
-    duzen->addLayout(orta);
-    duzen->addWidget(PanelFLASH);
-    setFixedSize(GenislikIstemci, YukseklikIstemci);
-
-    // The creation steps.
-    QDir().mkpath(NvGenelCmp->VeriDizini());
-    NvStorage1.SetFileName(NvGenelCmp->VeriDizini() + VeriDosyalari::AyarDosyasi);
-    NvStorage1.SetActive(true);
-    GuncellemeTarihiGoster();
-    sPageControl1->setCurrentIndex(0);
-    BannerOynatici = BannerOynaticiOlustur(PanelFLASH);
-    if (BannerOynatici != nullptr) {
-        BannerOynatici->setGeometry((PanelFLASH->width() - 468) / 2, 0, 468, 62);
-    } else {
-        PanelFLASH->hide();
-        setFixedSize(GenislikIstemci, YukseklikIstemci - FBannerYuksekligi);
-    }
-
-    K_BordroF = new TK_BordroF(Bordro_S, NvGenelCmp->VeriDizini(), this);
-    K_BordroF->NVRXDBGrid1->SetPopupMenu(PopupGrid);
+    return PanelFLASH;
 }
 
 TAnaFormF::~TAnaFormF() {
@@ -310,10 +338,10 @@ TAnaFormF::~TAnaFormF() {
     qDeleteAll(cocuklar);
 }
 
-TDBEdit* TAnaFormF::Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag) {
+TDBEdit* TAnaFormF::Editor(TVeriKaynagi* kaynak, const TAlan& alan, bool tutar) {
     auto* e = new TDBEdit(kaynak, alan, this);
     e->setObjectName(QStringLiteral("Edit") + alan.FieldName());
-    e->Tag = tag;
+    e->TutarEditoru = tutar;
     e->setFixedHeight(20);
     FEditorler << e;
     return e;
@@ -330,9 +358,9 @@ QWidget* TAnaFormF::HesapSayfasi() {
         girdiler->addWidget(editor, satir, 1);
         ++satir;
     };
-    RxDBCalcEdit2 = Editor(Pers_S, T.Pers_TMAAS_1, 1);
+    RxDBCalcEdit2 = Editor(Pers_S, T.Pers_TMAAS_1, true);
     RxDBCalcEdit2->setObjectName(QStringLiteral("RxDBCalcEdit2"));
-    RxDBCalcEdit15 = Editor(Pers_S, T.Pers_TMAAS_2, 1);
+    RxDBCalcEdit15 = Editor(Pers_S, T.Pers_TMAAS_2, true);
     RxDBCalcEdit15->setObjectName(QStringLiteral("RxDBCalcEdit15"));
     // Only what the user types is mirrored: the editor's own switch between display and edit text is no change.
     connect(RxDBCalcEdit2, &QLineEdit::textEdited, this, &TAnaFormF::RxDBCalcEdit2Change);
@@ -345,7 +373,7 @@ QWidget* TAnaFormF::HesapSayfasi() {
     });
     ekle(QStringLiteral("1.Dönem Maaşı"), RxDBCalcEdit2);
     ekle(QStringLiteral("2.Dönem Maaşı"), RxDBCalcEdit15);
-    ekle(QStringLiteral("Birikmiş GV Matrahı"), Editor(Pers_S, T.Pers_TBIRIKMIS_GV, 1));
+    ekle(QStringLiteral("Birikmiş GV Matrahı"), Editor(Pers_S, T.Pers_TBIRIKMIS_GV, true));
 
     auto* tip = new TDBSecimKutusu(Pers_S, T.Pers_THESAPLAMA_TIPI, sayfa);
     tip->setObjectName(QStringLiteral("ComboHESAPLAMA_TIPI"));
@@ -362,11 +390,11 @@ QWidget* TAnaFormF::HesapSayfasi() {
     ComboHSGRUBU = new TDBSecimKutusu(Pers_S, T.Pers_TPERSONEL_GRUBU, sayfa);
     ComboHSGRUBU->setObjectName(QStringLiteral("ComboHSGRUBU"));
     ekle(QStringLiteral("Hesaplama Grubu"), ComboHSGRUBU);
-    ekle(QStringLiteral("Hayat Sigortası"), Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, 1));
-    ekle(QStringLiteral("Bireysel Emeklilik"), Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, 1));
-    ekle(QStringLiteral("Prim Tutarı"), Editor(Pers_S, T.Pers_TPRIM_TUTARI, 1));
-    ekle(QStringLiteral("İkramiye Tutarı"), Editor(Pers_S, T.Pers_TIKRAMIYE_TUTARI, 1));
-    ekle(QStringLiteral("Harcırah Tutarı"), Editor(Pers_S, T.Pers_THARCIRAH_TUTARI, 1));
+    ekle(QStringLiteral("Hayat Sigortası"), Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, true));
+    ekle(QStringLiteral("Bireysel Emeklilik"), Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, true));
+    ekle(QStringLiteral("Prim Tutarı"), Editor(Pers_S, T.Pers_TPRIM_TUTARI, true));
+    ekle(QStringLiteral("İkramiye Tutarı"), Editor(Pers_S, T.Pers_TIKRAMIYE_TUTARI, true));
+    ekle(QStringLiteral("Harcırah Tutarı"), Editor(Pers_S, T.Pers_THARCIRAH_TUTARI, true));
     CheckISV_INDIRIMI = new TDBOnayKutusu(QStringLiteral("5510 İşveren İndirimi"), Pers_S, T.Pers_TISV_INDIRIMI, sayfa);
     CheckISV_INDIRIMI->setObjectName(QStringLiteral("CheckISV_INDIRIMI"));
     girdiler->addWidget(CheckISV_INDIRIMI, satir++, 0, 1, 2);
@@ -423,12 +451,12 @@ QWidget* TAnaFormF::HesapSayfasi() {
                                                            {"İşverene Maliyeti", T.Pers_THES_ISV_MALIYETI}};
     int sonucSatiri = 0;
     for (const auto& [ad, alan] : sonucAlanlari) {
-        TDBEdit* e = Editor(Pers_S, alan, 1);
+        TDBEdit* e = Editor(Pers_S, alan, true);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         const bool buyuk = alan.Index() == T.Pers_THES_ISV_MALIYETI.Index();
         if (buyuk) {
-            e->setFont(Yazi(15));
+            e->setFont(Yazilar::Piksel(15));
             e->setFixedHeight(26);
         }
         // The largest amount a payroll has stays readable; the large employer cost gets a line of its own
@@ -476,9 +504,9 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     sTabControl1->setAccessibleName(QStringLiteral("Dönem"));
     connect(sTabControl1, &QTabBar::currentChanged, this, &TAnaFormF::sTabControl1Change);
 
-    const auto satirEkle = [this](QGridLayout* d, int satir, const QString& baslik, const TAlan& alan, int tag,
+    const auto satirEkle = [this](QGridLayout* d, int satir, const QString& baslik, const TAlan& alan, bool tutar,
                                   QWidget* grup) {
-        TDBEdit* e = Editor(YsAyar_S, alan, tag);
+        TDBEdit* e = Editor(YsAyar_S, alan, tutar);
         d->addWidget(Etiket(baslik, grup, e), satir, 0);
         d->addWidget(e, satir, 1);
         return e;
@@ -493,7 +521,7 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
                              T.YsAyar_TMTS_ORAN5, T.YsAyar_TMTS_ORAN6, T.YsAyar_TMTS_ORAN7};
     for (int i = 0; i < 7; ++i) {
         // Wide enough for the open top bracket's 999.999.999,00.
-        satirEkle(dilimDuzeni, i, QStringLiteral("%1.Sınır").arg(i + 1), sinirlar[i], 1, dilimler)
+        satirEkle(dilimDuzeni, i, QStringLiteral("%1.Sınır").arg(i + 1), sinirlar[i], true, dilimler)
             ->setMinimumWidth(108);
         TDBEdit* oran = Editor(YsAyar_S, oranlar[i]);
         oran->setFixedWidth(44);
@@ -506,22 +534,22 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     auto* ucret = new QGroupBox(QStringLiteral(" Ücret Bilgileri "), sayfa);
     auto* ucretDuzeni = new QGridLayout(ucret);
     ucretDuzeni->setVerticalSpacing(3);
-    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, 1, ucret);
-    satirEkle(ucretDuzeni, 1, QStringLiteral("SSK Matrah Tabanı"), T.YsAyar_TMATRAH_TABAN, 1, ucret);
+    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, true, ucret);
+    satirEkle(ucretDuzeni, 1, QStringLiteral("SSK Matrah Tabanı"), T.YsAyar_TMATRAH_TABAN, true, ucret);
 
     auto* sakatlik = new QGroupBox(QStringLiteral(" Sakatlık İndirimleri "), sayfa);
     auto* sakatlikDuzeni = new QGridLayout(sakatlik);
     sakatlikDuzeni->setVerticalSpacing(3);
-    satirEkle(sakatlikDuzeni, 0, QStringLiteral("1. Derece"), T.YsAyar_TSAKATLIK_TUT1, 1, sakatlik);
-    satirEkle(sakatlikDuzeni, 1, QStringLiteral("2. Derece"), T.YsAyar_TSAKATLIK_TUT2, 1, sakatlik);
-    satirEkle(sakatlikDuzeni, 2, QStringLiteral("3. Derece"), T.YsAyar_TSAKATLIK_TUT3, 1, sakatlik);
+    satirEkle(sakatlikDuzeni, 0, QStringLiteral("1. Derece"), T.YsAyar_TSAKATLIK_TUT1, true, sakatlik);
+    satirEkle(sakatlikDuzeni, 1, QStringLiteral("2. Derece"), T.YsAyar_TSAKATLIK_TUT2, true, sakatlik);
+    satirEkle(sakatlikDuzeni, 2, QStringLiteral("3. Derece"), T.YsAyar_TSAKATLIK_TUT3, true, sakatlik);
 
     auto* kesintiler = new QGroupBox(QStringLiteral("Kesintiler"), sayfa);
     auto* kesintiDuzeni = new QGridLayout(kesintiler);
     kesintiDuzeni->setVerticalSpacing(3);
     EditISYERI_KES_ORANI = satirEkle(kesintiDuzeni, 0, QStringLiteral("İşyeri Tehlike Oranı %"),
-                                     T.YsAyar_TISYERI_KES_ORANI, 0, kesintiler);
-    satirEkle(kesintiDuzeni, 1, QStringLiteral("Damga Vergisi (Binde)"), T.YsAyar_TDMVR_ORANI, 0, kesintiler);
+                                     T.YsAyar_TISYERI_KES_ORANI, false, kesintiler);
+    satirEkle(kesintiDuzeni, 1, QStringLiteral("Damga Vergisi (Binde)"), T.YsAyar_TDMVR_ORANI, false, kesintiler);
 
     // Under the brackets, in two rows: the right column has no room left.
     auto* istisna = new QGroupBox(QStringLiteral("Asgari Ücret İstisnası"), sayfa);
@@ -686,6 +714,7 @@ void TAnaFormF::FormShow() {
     // The banner of the previous run first; the service check, when due, runs behind the shown window.
     BannerServisi = new TBannerServisi(NvStorage1, NvGenelCmp->ProgramDizini(),
                                        qobject_cast<TBannerOynatici*>(BannerOynatici), this);
+    BannerServisi->setObjectName(QStringLiteral("BannerServisi"));
     BannerServisi->BannerGoster();
     BannerServisi->BannerKontrol();
     if (!yukleme.Uyarilar.isEmpty()) {
@@ -811,7 +840,9 @@ void TAnaFormF::SurumKontrolExecute() {
     surumKontrol->Execute();
 }
 
-void TAnaFormF::BtnGUNCELLEClick() { YasalSabitGuncelleyici().Calistir(); }
+void TAnaFormF::BtnGUNCELLEClick() {
+    YasalSabitGuncelleyici().Calistir();
+}
 
 TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
     if (YasalSabitGuncelle1 == nullptr) {
@@ -824,28 +855,46 @@ TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
     return *YasalSabitGuncelle1;
 }
 
-int TAnaFormF::GosterilenDonem() const { return sTabControl1->currentIndex() == 0 ? 1 : 2; }
+int TAnaFormF::GosterilenDonem() const {
+    return sTabControl1->currentIndex() == 0 ? 1 : 2;
+}
 
-void TAnaFormF::MesgulBasla() { NvGenelCmp->FFormFiltreBasla(this, ActionKS, {}); }
+void TAnaFormF::MesgulBasla() {
+    NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
+}
 
-void TAnaFormF::MesgulBitir() { NvGenelCmp->FFormFiltreBitir(this, ActionKS); }
+void TAnaFormF::MesgulBitir() {
+    NvGenelCmp->FFormFiltreBitir(this, ActionKS);
+}
 
-TBellekTablo& TAnaFormF::YasalSabitTablosu() { return T.YsAyar_T; }
+TBellekTablo& TAnaFormF::YasalSabitTablosu() {
+    return T.YsAyar_T;
+}
 
-TNvStorage& TAnaFormF::AyarDeposu() { return NvStorage1; }
+TNvStorage& TAnaFormF::AyarDeposu() {
+    return Ayarlar();
+}
 
-QString TAnaFormF::VeriDizini() const { return NvGenelCmp->VeriDizini(); }
+QString TAnaFormF::VeriDizini() const {
+    return NvGenelCmp->VeriDizini();
+}
 
-QString TAnaFormF::ProgramDizini() const { return NvGenelCmp->ProgramDizini(); }
+QString TAnaFormF::ProgramDizini() const {
+    return NvGenelCmp->ProgramDizini();
+}
 
-QWidget* TAnaFormF::Pencere() { return this; }
+QWidget* TAnaFormF::Pencere() {
+    return this;
+}
 
-QWidget* TAnaFormF::BalonHedefi() { return BtnGUNCELLE; }
+QWidget* TAnaFormF::BalonHedefi() {
+    return BtnGUNCELLE;
+}
 
 void TAnaFormF::FormatlariAyarla() {
     T.FormatlariAyarla();
     for (TDBEdit* e : FEditorler) {
-        if (e->Tag == 1) {
+        if (e->TutarEditoru) {
             e->SetDisplayFormat(SayiBicim::GosterimBicimi);
             e->DecimalPlaces = 2;
         }
@@ -881,6 +930,8 @@ void TAnaFormF::SigortaGrupDoldur() {
     }
     T.SigGrup_T.EnableControls();
     ComboHSGRUBU->MetinleriAyarla(adlar);
+    // A new record starts in the group the list shows first.
+    T.VarsayilanGrup = adlar.value(0);
 }
 
 void TAnaFormF::RxDBCalcEdit2Change() {
@@ -905,7 +956,7 @@ void TAnaFormF::DBCheckBox10Click() {
 }
 
 void TAnaFormF::AgiGrubunuAyarla() {
-    // No record or an empty field reads 0: the allowance applies as before.
+    // No record or an empty field reads 0: no exemption, so the allowance applies.
     const bool istisna = T.YsAyar_TAU_ISTISNASI.AsInteger() == 1;
     // The group as a whole, so the rule of the allowance's own check box still holds inside it.
     AgiGrubu->setEnabled(!istisna);

@@ -56,10 +56,59 @@ public:
     void BtnGUNCELLEClick();
     // The web update, made on first use.
     TYasalSabitGuncelle& YasalSabitGuncelleyici();
-
-    void FormatlariAyarla();
+    // Shows the date of the last update from the settings store.
     void GuncellemeTarihiGoster();
+
+    // What the window works on. Its controls are reached by their object names, which are their member names.
+    TBordroTablolari& Tablolar() { return T; }
+    TBordroMotoru& HesapMotoru() { return Motor; }
+    TNvStorage& Ayarlar() { return NvStorage1; }
+
+protected:
+    void showEvent(QShowEvent* olay) override;
+    void closeEvent(QCloseEvent* olay) override;
+
+private:
+    // What the web update sees of the window.
+    int GosterilenDonem() const override;
+    void MesgulBasla() override;
+    void MesgulBitir() override;
+    TBellekTablo& YasalSabitTablosu() override;
+    TNvStorage& AyarDeposu() override;
+    QString VeriDizini() const override;
+    QString ProgramDizini() const override;
+    QWidget* Pencere() override;
+    QWidget* BalonHedefi() override;
+
+    // The builders of the window's regions, in the order the constructor calls them.
+    void KomutlariKur();
+    void GridMenusunuKur();
+    QFrame* BaslikSeridi();
+    QFrame* KomutCubugu();
+    QFrame* SayfaBasligi();
+    QStackedWidget* Sayfalar(); // the calculation page and the constants and groups page
+    QWidget* HesapSayfasi();
+    QWidget* SabitlerSayfasi();
+    QWidget* GruplarSayfasi();
+    QFrame* BannerSeridi();
+    // tutar: an amount, which gets the amount display format.
+    TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, bool tutar = false);
+
+    void FormShow();
+    void FormatlariAyarla();
     void SigortaGrupDoldur();
+    // Entries of the grids' popup menu.
+    QString YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek = {}) const;
+    void YerlesimKaydet(TNVRXDBGrid& grid);
+    void YerlesimYukle(TNVRXDBGrid& grid);
+    void OrjinalYerlesimYukle(TNVRXDBGrid& grid);
+    void ExceleAktar(TNVRXDBGrid& grid);
+    void HTMLeAktar(TNVRXDBGrid& grid);
+    void Ozellestir(TNVRXDBGrid& grid);
+    void RxDBCalcEdit2Change();
+    void DBCheckBox10Click();
+    // The allowance does not exist in a period with the minimum-wage exemptions.
+    void AgiGrubunuAyarla();
 
     TBordroTablolari T;
     TBordroMotoru Motor{T};
@@ -111,40 +160,6 @@ public:
     QLabel* LabelGUNCTRH;
     TNVRXDBGrid* NVRXDBGrid4;
     QMenu* PopupGrid;
-
-protected:
-    void showEvent(QShowEvent* olay) override;
-    void closeEvent(QCloseEvent* olay) override;
-
-private:
-    // What the web update sees of the window.
-    int GosterilenDonem() const override;
-    void MesgulBasla() override;
-    void MesgulBitir() override;
-    TBellekTablo& YasalSabitTablosu() override;
-    TNvStorage& AyarDeposu() override;
-    QString VeriDizini() const override;
-    QString ProgramDizini() const override;
-    QWidget* Pencere() override;
-    QWidget* BalonHedefi() override;
-
-    void FormShow();
-    // Entries of the grids' popup menu.
-    QString YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek = {}) const;
-    void YerlesimKaydet(TNVRXDBGrid& grid);
-    void YerlesimYukle(TNVRXDBGrid& grid);
-    void OrjinalYerlesimYukle(TNVRXDBGrid& grid);
-    void ExceleAktar(TNVRXDBGrid& grid);
-    void HTMLeAktar(TNVRXDBGrid& grid);
-    void Ozellestir(TNVRXDBGrid& grid);
-    void RxDBCalcEdit2Change();
-    void DBCheckBox10Click();
-    // The allowance does not exist in a period with the minimum-wage exemptions.
-    void AgiGrubunuAyarla();
-    QWidget* HesapSayfasi();
-    QWidget* SabitlerSayfasi();
-    QWidget* GruplarSayfasi();
-    TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, int tag = 0);
 
     QList<TDBEdit*> FEditorler;
     QVariant FMaas2Onceki; // 2.Dönem's value when the entry into 1.Dönem began

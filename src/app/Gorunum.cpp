@@ -1,12 +1,14 @@
 #include "app/Gorunum.h"
 
+#include "widgets/Yazilar.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 
 void GorunumUygula(QApplication& uygulama) {
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    QFont::insertSubstitution(Yazilar::TasarimYazisi, QStringLiteral("DejaVu Sans Condensed"));
     uygulama.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // Warm sand surfaces with a deep teal accent.

@@ -1,8 +1,8 @@
 #include "cli/HesapKomutu.h"
 
-#include "data/NvGenelU.h"
 #include "common/SayiBicim.h"
 #include "data/BordroTablolari.h"
+#include "data/NvGenelU.h"
 #include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
 #include "payroll/BordroMotoru.h"

@@ -11,10 +11,10 @@ struct blowfish_ctx;
 // Blowfish in ECB mode (nettle), and the text form in which the exports encipher cell texts: the UTF-8 bytes
 // padded with n bytes of value n (1 to 8, always at least one), enciphered, as Base64.
 //
-// The key is the password's bytes as the classic key schedule takes them: any length from 1 byte; the schedule
-// cycles a short key over its 72 bytes of subkeys and never reads beyond the 72nd byte, so longer keys are cut
-// there. nettle's blowfish_set_key runs that schedule for every length (the published variable-key vectors
-// pin it), not only for the 8 to 56 bytes its header names.
+// The key is the password's bytes, any length from 1 byte: the key schedule cycles a short key over its 72
+// bytes of subkeys and never reads beyond the 72nd byte, so longer keys are cut there. nettle's blowfish_set_key runs
+// that schedule for every length (the published variable-key vectors pin it), not only for the 8 to 56 bytes its header
+// names.
 class TBlowfish {
 public:
     static constexpr qsizetype BlokBoyu = 8;

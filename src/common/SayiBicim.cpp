@@ -54,7 +54,7 @@ TBolumBicim BolumCoz(QStringView bolum) {
 
 // The digits of a non-negative value in the section's pattern, with the locale's separators.
 QString Rakamlar(double mutlak, const TBolumBicim& b, const QLocale& yerel) {
-    // Qt's fixed notation rounds an exact tie away from zero, as the classic FormatFloat does.
+    // An exact tie rounds away from zero, which Qt's fixed notation does.
     const QString duz = QString::number(mutlak, 'f', b.EnFazlaOndalik);
     const qsizetype nokta = duz.indexOf(u'.');
     QString tam = nokta < 0 ? duz : duz.first(nokta);

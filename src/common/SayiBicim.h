@@ -16,12 +16,14 @@ inline constexpr int OndalikBasamak = 2;
 inline constexpr double EnBuyukTutar = 999999999999.99;
 inline const QString TutarSiniriMesaji = QStringLiteral("Tutar 0 ile 999.999.999.999,99 arasında olmalıdır.");
 // True for 0 ≤ tutar ≤ EnBuyukTutar (false for NaN).
-inline bool TutarSinirIcinde(double tutar) { return tutar >= 0.0 && tutar <= EnBuyukTutar; }
+inline bool TutarSinirIcinde(double tutar) {
+    return tutar >= 0.0 && tutar <= EnBuyukTutar;
+}
 
 // The Turkish locale, built explicitly: the machine's own locale may be C.
 QLocale TurkceYerel();
 
-// Formats like the classic FormatFloat for the format texts the program uses: sections split by ';' (positive
+// Formats a number by a format text of the kind the program uses: sections split by ';' (positive
 // and zero; negative, shown with the second section's literal prefix; an optional third for zero; an empty
 // section falls back to the first), ',' in the digits switching on digit grouping, '0' digits, '#' optional
 // digits, '.' the decimal point, other characters literal. The separators come from the locale:

@@ -32,7 +32,7 @@ QString TamsayiMetni(double deger) {
 }
 
 bool TamsayiyaCevir(double deger, double& sonuc) {
-    // Float to Integer rounds half to even, as the classic dataset does.
+    // Float to Integer rounds half to even: 2.5 is 2, 3.5 is 4.
     const double yuvarlak = std::nearbyint(deger);
     if (!std::isfinite(yuvarlak) || yuvarlak < std::numeric_limits<qint32>::min() ||
         yuvarlak > std::numeric_limits<qint32>::max()) {
@@ -81,7 +81,7 @@ double GunSayisi(const QDateTime& tarih) {
     }
     const double gun = double(Sifirinci().daysTo(tarih.date()));
     const double kesir = double(tarih.time().msecsSinceStartOfDay()) / double(GunMs);
-    // Before day 0 the fraction still counts forward from midnight, as the classic day numbers do.
+    // Before day 0 the fraction still counts forward from midnight: -1.25 is 29 December 1899, 06:00.
     return gun < 0 ? gun - kesir : gun + kesir;
 }
 

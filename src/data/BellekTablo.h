@@ -11,10 +11,9 @@
 #include <vector>
 
 // The in-memory table behind every grid and editor of the program: typed named fields, records of nullable
-// values, a cursor and the classic dataset states. It behaves as the classic dataset does, because the payroll
-// code was written against that behaviour: moving the cursor posts a pending edit and cancels an unmodified
-// insert, Post refuses an empty required field, a String(n) value is cut to n characters, and empty values read
-// as 0, "" or false.
+// values, a cursor and the states Inactive, Browse, Edit and Insert. The payroll code relies on its rules:
+// moving the cursor posts a pending edit and cancels an unmodified insert, Post refuses an empty required field, a
+// String(n) value is cut to n characters, and empty values read as 0, "" or false.
 
 // Date, Time and DateTime hold a day number (days since 30 December 1899, the fraction being the time of day);
 // Memo is text without a size limit.

@@ -31,11 +31,7 @@ TBordroTablolari::TBordroTablolari() {
     SigGrup_T.AlanTanimiDegistir(SigGrup_TADI.Index(), [](TAlanTanimi& t) { t.Required = true; });
     Pers_T.AlanTanimiDegistir(Pers_TBIRIKMIS_GV_SON.Index(), [](TAlanTanimi& t) { t.Calculated = true; });
 
-    IlkGrupAdi = [this] {
-        return SigGrup_T.RecordCount() > 0 ? SigGrup_T.Deger(0, SigGrup_TADI.Index()).Metin : QString();
-    };
     Pers_T.AfterInsert = [this](TBellekTablo& t) { Pers_TAfterInsert(t); };
-    Pers_T.AfterEdit = [this](TBellekTablo& t) { Pers_TAfterEdit(t); };
     Pers_T.OnCalcFields = [this](TBellekTablo& t) { Pers_TCalcFields(t); };
 }
 
@@ -78,18 +74,17 @@ void TBordroTablolari::Pers_TAfterInsert(TBellekTablo&) {
     Pers_TMAAS_2.SetAsFloat(YsAyar_TMATRAH_TABAN.AsFloat());
     Pers_THESAPLAMA_TIPI.SetAsInteger(1);
     Pers_TSAKATLIK_DERECESI.SetAsInteger(1);
-    const QString grup = IlkGrupAdi ? IlkGrupAdi() : QString();
+    QString grup;
+    if (VarsayilanGrup) {
+        grup = *VarsayilanGrup;
+    } else if (SigGrup_T.RecordCount() > 0) {
+        grup = SigGrup_T.Deger(0, SigGrup_TADI.Index()).Metin;
+    }
     if (!grup.isEmpty()) {
         Pers_TPERSONEL_GRUBU.SetAsString(grup);
     }
     Pers_TAGI.SetAsBoolean(true);
     Pers_TES_AGI.SetAsBoolean(false);
-}
-
-void TBordroTablolari::Pers_TAfterEdit(TBellekTablo&) {
-    if (DetayliGosterKapat) {
-        DetayliGosterKapat();
-    }
 }
 
 void TBordroTablolari::Pers_TCalcFields(TBellekTablo&) {

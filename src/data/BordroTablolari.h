@@ -2,7 +2,7 @@
 
 #include "data/BellekTablo.h"
 
-#include <functional>
+#include <optional>
 
 // The four tables of a payroll calculation. Each list below is a table's fields in declared order (the order
 // the table files and the totals row follow): name, type, size of a String field, column title.
@@ -30,9 +30,9 @@
     X(YsAyar_T, SAKATLIK_TUT3, Float, 0, "3. Derece")                                                                  \
     X(YsAyar_T, ISYERI_KES_ORANI, Float, 0, "İşyeri Tehlike Oranı %")                                                  \
     X(YsAyar_T, MATRAH_TABAN_OCAK, Float, 0, "")                                                                       \
-    X(YsAyar_T, AYKODU, Integer, 0, "")                                                                            \
-    X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                \
-    X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                  \
+    X(YsAyar_T, AYKODU, Integer, 0, "")                                                                                \
+    X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                    \
+    X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                      \
     X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")
 
 #define KELVARIN_SIGGRUP_ALANLARI(X)                                                                                   \
@@ -78,8 +78,8 @@
     X(Pers_T, BIRIKMIS_BES, Float, 0, "")                                                                              \
     X(Pers_T, HES_BRUTMAAS, Float, 0, "Brüt Maaşı")                                                                    \
     X(Pers_T, HES_NETMAASI, Float, 0, "Net Maaşı")                                                                     \
-    X(Pers_T, HES_ISV_MALIYETI, Float, 0, "İşverene Maliyeti")                                                      \
-    X(Pers_T, ISV_INDIRIMI, Boolean, 0, "5510 İşveren İndirimi")                                                   \
+    X(Pers_T, HES_ISV_MALIYETI, Float, 0, "İşverene Maliyeti")                                                         \
+    X(Pers_T, ISV_INDIRIMI, Boolean, 0, "5510 İşveren İndirimi")                                                       \
     X(Pers_T, BIRIKMIS_AU_MATRAHI, Float, 0, "")
 
 #define KELVARIN_BORDRO_ALANLARI(X)                                                                                    \
@@ -106,14 +106,13 @@
     X(Bordro_T, AGI_TUTARI, Float, 0, "AGİ Tutarı")                                                                    \
     X(Bordro_T, SSK_PRIMI_ISVEREN, Float, 0, "SSK Primi İşv.")                                                         \
     X(Bordro_T, SSK_ISSIZLIK_ISVEREN, Float, 0, "İşsizlik Primi İşv.")                                                 \
-    X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                    \
-    X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                            \
-    X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                         \
+    X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                        \
+    X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                                \
+    X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                             \
     X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")
 
 // Owns the four tables and their field objects (Pers_TMAAS_1, Bordro_TNET_ODENEN ...). The window and the
-// command-line calculator each own one. What the defaults of a new personnel record need from the window comes
-// through the two callbacks, so the hooks run the same everywhere.
+// command-line calculator each own one; the hooks run the same in both.
 class TBordroTablolari {
 public:
     TBordroTablolari();
@@ -132,17 +131,14 @@ public:
     KELVARIN_BORDRO_ALANLARI(KELVARIN_ALAN_UYESI)
 #undef KELVARIN_ALAN_UYESI
 
-    // The first entry of the window's group list, or empty text when the list is empty. Without a window it is
-    // the first group of SigGrup_T, which is what the window's list shows first.
-    std::function<QString()> IlkGrupAdi;
-    // Disables "Detaylı Göster (F4)"; nothing without a window.
-    std::function<void()> DetayliGosterKapat;
+    // The group a new personnel record starts in; empty text leaves the record's group empty. Unset, it is the
+    // first group of SigGrup_T at the moment of the insert. The window sets it to the first entry of its list.
+    std::optional<QString> VarsayilanGrup;
 
     // The amounts' display and edit formats (",0.00;-,0.00" and "0.00;-0.00").
     void FormatlariAyarla();
 
 private:
     void Pers_TAfterInsert(TBellekTablo& tablo);
-    void Pers_TAfterEdit(TBellekTablo& tablo);
     void Pers_TCalcFields(TBellekTablo& tablo);
 };

@@ -17,7 +17,9 @@ QString SonaBolu(QString yol) {
 
 } // namespace
 
-QString VeriDizini(const QString& programDizini) { return SonaBolu(programDizini) + QStringLiteral("Data/"); }
+QString VeriDizini(const QString& programDizini) {
+    return SonaBolu(programDizini) + QStringLiteral("Data/");
+}
 
 QString KlasorHazirla(const QString& yol) {
     const QString klasor = SonaBolu(yol);
@@ -29,12 +31,18 @@ TNvGenelCmp::TNvGenelCmp(const QString& programDizini, QObject* parent)
     : QObject(parent),
       FProgramDizini(SonaBolu(programDizini.isEmpty() ? QCoreApplication::applicationDirPath() : programDizini)) {}
 
-QString TNvGenelCmp::VeriDizini() const { return ::VeriDizini(FProgramDizini); }
+QString TNvGenelCmp::VeriDizini() const {
+    return ::VeriDizini(FProgramDizini);
+}
 
-QString TNvGenelCmp::DataDizini() const { return KlasorHazirla(FProgramDizini + QStringLiteral("Settings/")); }
+QString TNvGenelCmp::DataDizini() const {
+    return KlasorHazirla(FProgramDizini + QStringLiteral("Settings/"));
+}
 
 // The component would put a user-name level here; this program has none.
-QString TNvGenelCmp::IniDizini() const { return KlasorHazirla(DataDizini() + QStringLiteral("Ini/")); }
+QString TNvGenelCmp::IniDizini() const {
+    return KlasorHazirla(DataDizini() + QStringLiteral("Ini/"));
+}
 
 TSonuc TNvGenelCmp::JvMemoryLoadFromFile(TBellekTablo& tablo, const QString& yol) const {
     return TabloDosyasi::Yukle(tablo, yol);

@@ -1,8 +1,9 @@
 #include "grid/DBGCustomize.h"
 
-#include "widgets/GenelU.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Renkler.h"
+#include "widgets/GenelU.h"
+#include "widgets/Yazilar.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -62,7 +63,7 @@ QPushButton* Dugme(QWidget* ebeveyn, const char* ad, const QString& metin, const
 TCustomizeForm::TCustomizeForm(TNVRXDBGrid& grid, QWidget* ebeveyn) : QDialog(ebeveyn), FGrid(&grid) {
     setObjectName(QStringLiteral("CustomizeForm"));
     setWindowTitle(QStringLiteral("Tablo Özelleştirme"));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFont(QFont(Yazilar::TasarimYazisi, 8));
     setFixedSize(Genislik, Yukseklik);
     GenelCmp = grid.GenelCmp;
 

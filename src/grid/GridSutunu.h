@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// Colours are kept as the classic 32-bit colour values (0x00BBGGRR, or a system colour 0xFF0000nn), because
+// Colours are kept as 32-bit colour values (0x00BBGGRR, or a system colour 0xFF0000nn), because
 // that is what layout files store and what the window designs name.
 using TRenk = qint32;
 

@@ -1,12 +1,12 @@
 #include "grid/HTMLeAktar.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "common/SayiBicim.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QBuffer>
 #include <QDir>

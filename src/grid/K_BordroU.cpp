@@ -1,8 +1,8 @@
 #include "grid/K_BordroU.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -51,7 +51,7 @@ const TTasarim Tasarim[] = {{"AY_KODU", "Ay Kodu", 52, Renk::clWindow, Renk::clW
                             {"DMVR_ISTISNASI", "Damga Vr.İst.", 90, Renk::clWindow, Renk::clWindowText},
                             {"ISV_5510_INDIRIMI", "İşv.İndirimi", 90, Renk::clWindow, Renk::clWindowText}};
 
-// The classic default column width.
+// The width of a column the table gives none.
 constexpr int VarsayilanGenislik = 100;
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "grid/K_NvRxDBGridGenelU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "grid/DBGCustomize.h"
@@ -13,6 +10,9 @@
 #include "grid/PanelBoyutu.h"
 #include "grid/TabloYerlesim.h"
 #include "grid/TamEkranU.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "grid/NVDG_FindDialogU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QApplication>
 #include <QLabel>

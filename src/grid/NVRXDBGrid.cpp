@@ -1,6 +1,5 @@
 #include "grid/NVRXDBGrid.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/GridModeli.h"
 #include "grid/K_NvRxDBGridGenelU.h"
@@ -10,6 +9,7 @@
 #include "grid/NvDGTimeEdit.h"
 #include "grid/Renkler.h"
 #include "grid/TamEkranU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/GridSutunu.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "grid/NvDGCheckBox.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/VeriKaynagi.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>

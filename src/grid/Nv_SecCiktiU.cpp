@@ -1,9 +1,9 @@
 #include "grid/Nv_SecCiktiU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/SayiBicim.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QGuiApplication>
 #include <QLabel>

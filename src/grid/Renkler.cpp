@@ -94,7 +94,8 @@ std::optional<TRenk> SayiOku(QStringView t) {
     return TRenk(quint32(deger));
 }
 
-// The palette role nearest to what each system colour painted on the classic desktop.
+// Each system colour index (0 the scroll bar, 2 the active caption, 5 a window's background, 7 menu text ...)
+// takes the palette role nearest to what it names.
 std::optional<QPalette::ColorRole> SistemRolu(int indeks) {
     switch (indeks) {
     case 0:

@@ -6,7 +6,8 @@
 #include <QPalette>
 #include <QString>
 
-// The rest of the classic toolkit's named colours; GridSutunu.h holds the few that column defaults need.
+// The rest of the named colours that layout files and window designs use; GridSutunu.h holds the few that
+// column defaults need.
 // A system colour is 0xFF000000 plus the system's colour index and follows the palette of the screen.
 namespace Renk {
 inline constexpr TRenk clMaroon = 0x000080;

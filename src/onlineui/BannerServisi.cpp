@@ -1,11 +1,11 @@
 #include "onlineui/BannerServisi.h"
 
-#include "data/NvGenelU.h"
 #include "common/Saat.h"
+#include "data/NvGenelU.h"
 #include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
-#include "onlineui/BannerOynatici.h"
 #include "online/SunucuAyarlari.h"
+#include "onlineui/BannerOynatici.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
-#include "data/NvGenelU.h"
 #include "common/Saat.h"
+#include "data/NvGenelU.h"
 #include "data/VeriDosyalari.h"
 #include "online/SunucuAyarlari.h"
 #include "onlineui/SurumKontrolU7.h"

@@ -1,10 +1,10 @@
 #include "onlineui/SurumKontrolU7.h"
 
+#include "online/CurlIstemci.h"
+#include "online/ServisYaniti.h"
+#include "onlineui/NVSurumKontrol.h"
 #include "widgets/GenelU.h"
 #include "widgets/TsBitBtnNV.h"
-#include "online/CurlIstemci.h"
-#include "onlineui/NVSurumKontrol.h"
-#include "online/ServisYaniti.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

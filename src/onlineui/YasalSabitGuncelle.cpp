@@ -1,10 +1,10 @@
 #include "onlineui/YasalSabitGuncelle.h"
 
-#include "widgets/GenelU.h"
 #include "common/Saat.h"
 #include "data/NvStorage.h"
 #include "data/VeriDosyalari.h"
 #include "online/SunucuAyarlari.h"
+#include "widgets/GenelU.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -19,7 +19,7 @@ namespace {
 const QString TarihAdi = QStringLiteral("INI_GUNCELLEME_TARIHI");
 
 // While the transfer runs the window is disabled, but the window manager can still ask it to close; the update
-// has to finish first, as it did when the whole exchange blocked the window.
+// has to finish first, because closing saves the constants the update is still replacing.
 class TKapatmaEngeli : public QObject {
 public:
     using QObject::QObject;
@@ -86,8 +86,8 @@ TSonuc TYasalSabitGuncelle::Indir() {
 
 TSonuc TYasalSabitGuncelle::Aktar(int donem) {
     TNvStorage& depo = FHedef.AyarDeposu();
-    TSonuc sonuc = VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(),
-                                                  depo);
+    TSonuc sonuc =
+        VeriDosyalari::YasalSabitAktar(FHedef.YasalSabitTablosu(), donem == 1 ? 1 : 7, FHedef.VeriDizini(), depo);
     if (!sonuc) {
         return sonuc;
     }

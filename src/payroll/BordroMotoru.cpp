@@ -10,7 +10,7 @@
 
 namespace {
 
-// The classic Min and Max: the first argument wins only when it is strictly smaller (larger).
+// Min and Max: the first argument wins only when it is strictly smaller (larger); on a tie the second does.
 double Kucuk(double a, double b) {
     return a < b ? a : b;
 }

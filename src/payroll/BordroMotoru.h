@@ -6,11 +6,10 @@
 
 #include <cstdint>
 
-// The payroll engine. Its routines take their context from the current records of the tables, as the payroll
-// code always has: the current YsAyar_T record is the period of the month, the current SigGrup_T record the
-// employee's group, the current Bordro_T row the month being computed. The annual run positions them. The order
-// of every addition, multiplication and division is the one the rules are written in: it decides where a half
-// cent falls.
+// The payroll engine. Its routines take their context from the current records of the tables: the current
+// YsAyar_T record is the period of the month, the current SigGrup_T record the employee's group, the current
+// Bordro_T row the month being computed. The annual run positions them. The order of every addition,
+// multiplication and division is the one the rules are written in: it decides where a half cent falls.
 class TBordroMotoru {
 public:
     // Fixed parameters of one salary search.

@@ -58,7 +58,7 @@ bool TDBEdit::Kabul(const QString& metin, double& deger, QString* neden) const {
         }
         return false;
     }
-    if (Tag == 1 && !SayiBicim::TutarSinirIcinde(deger)) {
+    if (TutarEditoru && !SayiBicim::TutarSinirIcinde(deger)) {
         if (neden != nullptr) {
             *neden = SayiBicim::TutarSiniriMesaji;
         }

@@ -17,7 +17,7 @@ public:
     TDBEdit(TVeriKaynagi* kaynak, const TAlan& alan, QWidget* ebeveyn = nullptr);
 
     TAlan Alan() const { return FAlan; }
-    int Tag = 0; // 1 for amounts: they get the amount display format
+    bool TutarEditoru = false; // an amount: the window gives it the amount display format
     void SetDisplayFormat(const QString& bicim);
     QString DisplayFormat() const { return FGosterimBicimi; }
     int DecimalPlaces = 2;
@@ -28,7 +28,7 @@ public:
     bool Degisti() const { return FDegisti; }
 
     // Whether a number field's editor takes the text, and its value: a number (SayiOku), and for an amount
-    // (Tag 1) one within 0 … 999.999.999.999,99. neden receives the balloon's text when not.
+    // editor one within 0 … 999.999.999.999,99. neden receives the balloon's text when not.
     bool Kabul(const QString& metin, double& deger, QString* neden = nullptr) const;
 
     // Reads an amount as typed: Turkish separators ("10.000,50"), or a plain "." decimal point ("10000.5").

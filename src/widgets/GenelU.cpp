@@ -1,7 +1,7 @@
 #include "widgets/GenelU.h"
 
-#include "widgets/BalonIpucu.h"
 #include "common/ProgramKimligi.h"
+#include "widgets/BalonIpucu.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "about/AboutU.h"
-#include "widgets/GenelU.h"
 #include "common/KelvarinTestYardim.h"
+#include "widgets/GenelU.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>

@@ -1,9 +1,9 @@
 #include "PencereFixture.h"
 
-#include "widgets/DBEdit.h"
-#include "widgets/DBOnayKutusu.h"
 #include "grid/K_BordroU.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBOnayKutusu.h"
 
 #include <QGroupBox>
 #include <QTabBar>
@@ -27,11 +27,11 @@ protected:
 
     // January's value of a payroll field, to the cent.
     QString Ocak(const TAlan& alan) const {
-        return QString::number(Pencere->T.Bordro_T.Deger(0, alan.Index()).Sayi, 'f', 2);
+        return QString::number(Pencere->Tablolar().Bordro_T.Deger(0, alan.Index()).Sayi, 'f', 2);
     }
 
     void Donem(int ayKodu, std::optional<int> istisna) {
-        TBordroTablolari& t = Pencere->T;
+        TBordroTablolari& t = Pencere->Tablolar();
         ASSERT_TRUE(t.YsAyar_T.Locate(u"AYKODU"_s, ayKodu));
         t.YsAyar_T.Edit();
         if (istisna) {
@@ -47,22 +47,22 @@ TEST_F(AnaForm2026Test, TheShippedConstantsSwitchTheExemptionsOnInBothPeriodsAnd
     TAnaFormF& w = Ac();
     for (const int ayKodu : {1, 7}) {
         SCOPED_TRACE(ayKodu);
-        ASSERT_TRUE(w.T.YsAyar_T.Locate(u"AYKODU"_s, ayKodu));
-        EXPECT_EQ(w.T.YsAyar_TMATRAH_TABAN.AsFloat(), 33030);
-        EXPECT_EQ(w.T.YsAyar_TISYERI_KES_ORANI.AsFloat(), 2.25);
-        EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 1);
-        EXPECT_EQ(w.T.YsAyar_TAU_ISCI_PRIM_ORANI.AsFloat(), 14);
-        EXPECT_EQ(w.T.YsAyar_TAU_ISSIZLIK_ORANI.AsFloat(), 1);
+        ASSERT_TRUE(w.Tablolar().YsAyar_T.Locate(u"AYKODU"_s, ayKodu));
+        EXPECT_EQ(w.Tablolar().YsAyar_TMATRAH_TABAN.AsFloat(), 33030);
+        EXPECT_EQ(w.Tablolar().YsAyar_TISYERI_KES_ORANI.AsFloat(), 2.25);
+        EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISTISNASI.AsInteger(), 1);
+        EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISCI_PRIM_ORANI.AsFloat(), 14);
+        EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISSIZLIK_ORANI.AsFloat(), 1);
     }
     w.sTabControl1Change();
-    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 33030);
-    EXPECT_FALSE(w.T.Pers_TISV_INDIRIMI.AsBoolean());
-    EXPECT_FALSE(w.CheckISV_INDIRIMI->isChecked());
-    EXPECT_FALSE(w.AgiGrubu->isEnabled());
-    EXPECT_FALSE(w.DBCheckBox10->isEnabled());
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_1.AsFloat(), 33030);
+    EXPECT_FALSE(w.Tablolar().Pers_TISV_INDIRIMI.AsBoolean());
+    EXPECT_FALSE(Bul<TDBOnayKutusu>("CheckISV_INDIRIMI")->isChecked());
+    EXPECT_FALSE(Bul<QGroupBox>("AgiGrubu")->isEnabled());
+    EXPECT_FALSE(Bul<TDBOnayKutusu>("DBCheckBox10")->isEnabled());
 
     QTest::keyClick(&w, Qt::Key_F6);
-    EXPECT_TRUE(w.CheckAU_ISTISNASI->isChecked());
+    EXPECT_TRUE(Bul<TDBOnayKutusu>("CheckAU_ISTISNASI")->isChecked());
     EXPECT_EQ(Bul<TDBEdit>("EditAU_ISCI_PRIM_ORANI")->text(), u"14"_s);
     EXPECT_EQ(Bul<TDBEdit>("EditAU_ISSIZLIK_ORANI")->text(), u"1"_s);
     EXPECT_EQ(w.size(), QSize(637, 500));
@@ -89,24 +89,25 @@ TEST_F(AnaForm2026Test, F2ReproducesThePublishedFiguresOfJanuary2026) {
     for (const TDurum& d : durumlar) {
         SCOPED_TRACE(d.Brut);
         w.TemizleExecute(&w);
-        w.RxDBCalcEdit2->setFocus();
-        w.RxDBCalcEdit2->selectAll();
-        QTest::keyClicks(w.RxDBCalcEdit2, QString::fromLatin1(d.Brut));
+        Bul<TDBEdit>("RxDBCalcEdit2")->setFocus();
+        Bul<TDBEdit>("RxDBCalcEdit2")->selectAll();
+        QTest::keyClicks(Bul<TDBEdit>("RxDBCalcEdit2"), QString::fromLatin1(d.Brut));
         if (d.Tesvik) {
-            Tikla(w.CheckISV_INDIRIMI);
+            Tikla(Bul<TDBOnayKutusu>("CheckISV_INDIRIMI"));
         }
-        EXPECT_EQ(w.T.Pers_TISV_INDIRIMI.AsBoolean(), d.Tesvik);
-        QTest::keyClick(w.RxDBCalcEdit2, Qt::Key_F2);
+        EXPECT_EQ(w.Tablolar().Pers_TISV_INDIRIMI.AsBoolean(), d.Tesvik);
+        QTest::keyClick(Bul<TDBEdit>("RxDBCalcEdit2"), Qt::Key_F2);
 
         EXPECT_EQ(Bul<TDBEdit>("EditHES_NETMAASI")->text(), QString::fromUtf8(d.Net));
-        EXPECT_EQ(Ocak(w.T.Bordro_TGV_KESINTISI), QString::fromLatin1(d.GelirVergisi));
-        EXPECT_EQ(Ocak(w.T.Bordro_TGV_ISTISNASI), QString::fromLatin1(d.GvIstisnasi));
-        EXPECT_EQ(Ocak(w.T.Bordro_TGV_KESINTISI_2), QString::fromLatin1(d.OdenecekGv));
-        const double damga = std::round(w.T.Bordro_T.Deger(0, w.T.Bordro_TDMVR_KESINTISI.Index()).Sayi * 100) / 100 -
-                             w.T.Bordro_T.Deger(0, w.T.Bordro_TDMVR_ISTISNASI.Index()).Sayi;
+        EXPECT_EQ(Ocak(w.Tablolar().Bordro_TGV_KESINTISI), QString::fromLatin1(d.GelirVergisi));
+        EXPECT_EQ(Ocak(w.Tablolar().Bordro_TGV_ISTISNASI), QString::fromLatin1(d.GvIstisnasi));
+        EXPECT_EQ(Ocak(w.Tablolar().Bordro_TGV_KESINTISI_2), QString::fromLatin1(d.OdenecekGv));
+        const double damga =
+            std::round(w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TDMVR_KESINTISI.Index()).Sayi * 100) / 100 -
+            w.Tablolar().Bordro_T.Deger(0, w.Tablolar().Bordro_TDMVR_ISTISNASI.Index()).Sayi;
         EXPECT_EQ(QString::number(damga, 'f', 2), QString::fromLatin1(d.OdenecekDamga));
-        EXPECT_EQ(Ocak(w.T.Bordro_TAGI_TUTARI), u"0.00"_s);
-        EXPECT_EQ(Ocak(w.T.Bordro_TISV_5510_INDIRIMI), QString::fromLatin1(d.Tesvik5510));
+        EXPECT_EQ(Ocak(w.Tablolar().Bordro_TAGI_TUTARI), u"0.00"_s);
+        EXPECT_EQ(Ocak(w.Tablolar().Bordro_TISV_5510_INDIRIMI), QString::fromLatin1(d.Tesvik5510));
         if (*d.Maliyet != '\0') {
             EXPECT_EQ(Bul<TDBEdit>("EditHES_ISV_MALIYETI")->text(), QString::fromUtf8(d.Maliyet));
         }
@@ -134,41 +135,41 @@ TEST_F(AnaForm2026Test, TheAllowanceGroupIsDisabledWhileTheShownPeriodHasTheExem
         SCOPED_TRACE(d.Ad);
         Donem(1, d.Birinci);
         Donem(7, d.Ikinci);
-        w.sTabControl1->setCurrentIndex(d.Sekme);
+        Bul<QTabBar>("sTabControl1")->setCurrentIndex(d.Sekme);
         w.sTabControl1Change();
-        EXPECT_EQ(w.AgiGrubu->isEnabled(), d.Acik);
-        EXPECT_EQ(w.DBCheckBox10->isEnabled(), d.Acik);
-        EXPECT_EQ(w.CheckAU_ISTISNASI->isChecked(), !d.Acik);
+        EXPECT_EQ(Bul<QGroupBox>("AgiGrubu")->isEnabled(), d.Acik);
+        EXPECT_EQ(Bul<TDBOnayKutusu>("DBCheckBox10")->isEnabled(), d.Acik);
+        EXPECT_EQ(Bul<TDBOnayKutusu>("CheckAU_ISTISNASI")->isChecked(), !d.Acik);
     }
 }
 
 TEST_F(AnaForm2026Test, TheExemptionBoxWritesOneOrZeroAndTheAllowanceRuleHoldsWhenItIsOff) {
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F6);
-    Tikla(w.CheckAU_ISTISNASI);
-    EXPECT_FALSE(w.T.YsAyar_TAU_ISTISNASI.IsNull());
-    EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 0);
-    EXPECT_TRUE(w.AgiGrubu->isEnabled());
-    EXPECT_TRUE(w.CheckES_AGI->isEnabled());
+    Tikla(Bul<TDBOnayKutusu>("CheckAU_ISTISNASI"));
+    EXPECT_FALSE(w.Tablolar().YsAyar_TAU_ISTISNASI.IsNull());
+    EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISTISNASI.AsInteger(), 0);
+    EXPECT_TRUE(Bul<QGroupBox>("AgiGrubu")->isEnabled());
+    EXPECT_TRUE(Bul<TDBOnayKutusu>("CheckES_AGI")->isEnabled());
 
-    Tikla(w.DBCheckBox10);
-    EXPECT_FALSE(w.T.Pers_TAGI.AsBoolean());
-    EXPECT_TRUE(w.DBCheckBox10->isEnabled());
-    EXPECT_FALSE(w.CheckES_AGI->isEnabled());
-    EXPECT_FALSE(w.EditCOCUK_AGI->isEnabled());
+    Tikla(Bul<TDBOnayKutusu>("DBCheckBox10"));
+    EXPECT_FALSE(w.Tablolar().Pers_TAGI.AsBoolean());
+    EXPECT_TRUE(Bul<TDBOnayKutusu>("DBCheckBox10")->isEnabled());
+    EXPECT_FALSE(Bul<TDBOnayKutusu>("CheckES_AGI")->isEnabled());
+    EXPECT_FALSE(Bul<TDBEdit>("EditCOCUK_AGI")->isEnabled());
 
-    Tikla(w.CheckAU_ISTISNASI);
-    EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 1);
-    EXPECT_FALSE(w.AgiGrubu->isEnabled());
+    Tikla(Bul<TDBOnayKutusu>("CheckAU_ISTISNASI"));
+    EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISTISNASI.AsInteger(), 1);
+    EXPECT_FALSE(Bul<QGroupBox>("AgiGrubu")->isEnabled());
     // The choice is kept with the period when the other one is shown.
-    w.sTabControl1->setCurrentIndex(1);
-    ASSERT_TRUE(w.T.YsAyar_T.Locate(u"AYKODU"_s, 1));
-    EXPECT_EQ(w.T.YsAyar_TAU_ISTISNASI.AsInteger(), 1);
+    Bul<QTabBar>("sTabControl1")->setCurrentIndex(1);
+    ASSERT_TRUE(w.Tablolar().YsAyar_T.Locate(u"AYKODU"_s, 1));
+    EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISTISNASI.AsInteger(), 1);
 }
 
 TEST_F(AnaForm2026Test, TheDetailWindowEndsWithTheExemptionsAndTheIncentive) {
-    TAnaFormF& w = Ac();
-    const QList<TGridSutunu> sutunlar = w.K_BordroF->NVRXDBGrid1->Columns().Sutunlar;
+    Ac();
+    const QList<TGridSutunu> sutunlar = Bul<TK_BordroF>("K_BordroF")->NVRXDBGrid1->Columns().Sutunlar;
     ASSERT_GE(sutunlar.size(), 3);
     const struct {
         const char* Alan;

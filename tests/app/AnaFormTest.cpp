@@ -4,17 +4,17 @@
 
 #include "about/AboutU.h"
 #include "about/NVAbout.h"
+#include "common/Saat.h"
+#include "common/SayiBicim.h"
+#include "grid/GridModeli.h"
+#include "grid/K_BordroU.h"
+#include "grid/NVRXDBGrid.h"
 #include "widgets/ActionList.h"
 #include "widgets/DBEdit.h"
 #include "widgets/DBOnayKutusu.h"
 #include "widgets/DBSecimKutusu.h"
 #include "widgets/NvZendorGenelU.h"
 #include "widgets/PanelFiltreA.h"
-#include "common/Saat.h"
-#include "common/SayiBicim.h"
-#include "grid/GridModeli.h"
-#include "grid/K_BordroU.h"
-#include "grid/NVRXDBGrid.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -41,20 +41,20 @@ TEST(PencereBasligi, ShowsTheFirstEightCharactersOfTheVersionAndABetaSuffixOnlyF
 TEST_F(AnaFormTest, StartLoadsTheShippedDataAndStartsAFreshRecord) {
     TAnaFormF& w = Ac();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("MIRALTEK Kelvarin s1.02.03f"));
-    EXPECT_EQ(w.T.YsAyar_T.RecordCount(), 2);
-    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 1);
-    EXPECT_EQ(w.ComboHSGRUBU->count(), 5);
-    EXPECT_EQ(w.ComboHSGRUBU->currentText(), QStringLiteral("NORMAL"));
-    EXPECT_EQ(w.T.Pers_T.State(), TTabloDurumu::Insert);
-    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 3577.5);
-    EXPECT_EQ(w.RxDBCalcEdit15->text(), QStringLiteral("3.577,50"));
-    EXPECT_FALSE(w.DetayliGoster->isEnabled());
-    EXPECT_EQ(w.sNotebook1->currentIndex(), 0);
-    EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Ücret Hesaplama"));
+    EXPECT_EQ(w.Tablolar().YsAyar_T.RecordCount(), 2);
+    EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 1);
+    EXPECT_EQ(Bul<TDBSecimKutusu>("ComboHSGRUBU")->count(), 5);
+    EXPECT_EQ(Bul<TDBSecimKutusu>("ComboHSGRUBU")->currentText(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(w.Tablolar().Pers_T.State(), TTabloDurumu::Insert);
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_1.AsFloat(), 3577.5);
+    EXPECT_EQ(Bul<TDBEdit>("RxDBCalcEdit15")->text(), QStringLiteral("3.577,50"));
+    EXPECT_FALSE(Bul<QAction>("DetayliGoster")->isEnabled());
+    EXPECT_EQ(Bul<QStackedWidget>("sNotebook1")->currentIndex(), 0);
+    EXPECT_EQ(Bul<QLabel>("sLabelTITLE")->text(), QStringLiteral("Ücret Hesaplama"));
     EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("Settings.Ini")));
     EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("SigortaGrup_USER.Ini")));
     // The banner player is there, so the strip shows and the window keeps its full height.
-    EXPECT_TRUE(w.PanelFLASH->isVisible());
+    EXPECT_TRUE(Bul<QFrame>("PanelFLASH")->isVisible());
     EXPECT_EQ(w.size(), QSize(637, 500));
 }
 
@@ -63,44 +63,44 @@ TEST_F(AnaFormTest, StartWithoutAnyDataFolderCreatesItAndOpensEmpty) {
     QDir(VeriDizini()).removeRecursively();
     TAnaFormF& w = Ac();
     EXPECT_TRUE(QDir(VeriDizini()).exists());
-    EXPECT_EQ(w.ComboHSGRUBU->count(), 0);
-    EXPECT_TRUE(w.T.Pers_TPERSONEL_GRUBU.IsNull());
-    EXPECT_EQ(w.T.YsAyar_T.RecordCount(), 0);
+    EXPECT_EQ(Bul<TDBSecimKutusu>("ComboHSGRUBU")->count(), 0);
+    EXPECT_TRUE(w.Tablolar().Pers_TPERSONEL_GRUBU.IsNull());
+    EXPECT_EQ(w.Tablolar().YsAyar_T.RecordCount(), 0);
 }
 
 TEST_F(AnaFormTest, F2RightAfterTypingComputesWithWhatWasTyped) {
     TAnaFormF& w = Ac();
     w.activateWindow();
-    w.RxDBCalcEdit2->setFocus();
-    w.RxDBCalcEdit2->selectAll();
-    QTest::keyClicks(w.RxDBCalcEdit2, QStringLiteral("10000"));
-    EXPECT_EQ(w.RxDBCalcEdit15->text(), QStringLiteral("10.000,00"));
-    QTest::keyClick(w.RxDBCalcEdit2, Qt::Key_F2);
+    Bul<TDBEdit>("RxDBCalcEdit2")->setFocus();
+    Bul<TDBEdit>("RxDBCalcEdit2")->selectAll();
+    QTest::keyClicks(Bul<TDBEdit>("RxDBCalcEdit2"), QStringLiteral("10000"));
+    EXPECT_EQ(Bul<TDBEdit>("RxDBCalcEdit15")->text(), QStringLiteral("10.000,00"));
+    QTest::keyClick(Bul<TDBEdit>("RxDBCalcEdit2"), Qt::Key_F2);
 
-    EXPECT_EQ(w.T.Pers_THES_BRUTMAAS.AsFloat(), 10000);
+    EXPECT_EQ(w.Tablolar().Pers_THES_BRUTMAAS.AsFloat(), 10000);
     EXPECT_EQ(Bul<TDBEdit>("EditHES_BRUTMAAS")->text(), QStringLiteral("10.000,00"));
     EXPECT_EQ(Bul<TDBEdit>("EditHES_NETMAASI")->text(), QStringLiteral("7.417,41"));
     EXPECT_EQ(Bul<TDBEdit>("EditHES_ISV_MALIYETI")->text(), QStringLiteral("12.250,00"));
-    EXPECT_TRUE(w.DetayliGoster->isEnabled());
-    EXPECT_EQ(w.T.Bordro_T.RecordCount(), 13);
+    EXPECT_TRUE(Bul<QAction>("DetayliGoster")->isEnabled());
+    EXPECT_EQ(w.Tablolar().Bordro_T.RecordCount(), 13);
     EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(AnaFormTest, TheWageMirrorsIntoTheSecondPeriodButNotBack) {
     TAnaFormF& w = Ac();
-    w.RxDBCalcEdit2->setFocus();
-    w.RxDBCalcEdit2->selectAll();
-    QTest::keyClicks(w.RxDBCalcEdit2, QStringLiteral("12.500,75"));
-    EXPECT_EQ(w.T.Pers_TMAAS_2.AsFloat(), 12500.75);
-    w.RxDBCalcEdit15->setFocus();
-    w.RxDBCalcEdit15->selectAll();
-    QTest::keyClicks(w.RxDBCalcEdit15, QStringLiteral("9000"));
-    w.RxDBCalcEdit2->setFocus();
-    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 12500.75);
-    EXPECT_EQ(w.T.Pers_TMAAS_2.AsFloat(), 9000);
+    Bul<TDBEdit>("RxDBCalcEdit2")->setFocus();
+    Bul<TDBEdit>("RxDBCalcEdit2")->selectAll();
+    QTest::keyClicks(Bul<TDBEdit>("RxDBCalcEdit2"), QStringLiteral("12.500,75"));
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_2.AsFloat(), 12500.75);
+    Bul<TDBEdit>("RxDBCalcEdit15")->setFocus();
+    Bul<TDBEdit>("RxDBCalcEdit15")->selectAll();
+    QTest::keyClicks(Bul<TDBEdit>("RxDBCalcEdit15"), QStringLiteral("9000"));
+    Bul<TDBEdit>("RxDBCalcEdit2")->setFocus();
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_1.AsFloat(), 12500.75);
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_2.AsFloat(), 9000);
     // A change made by the program is not mirrored.
-    w.T.Pers_TMAAS_1.SetAsFloat(5);
-    EXPECT_EQ(w.T.Pers_TMAAS_2.AsFloat(), 9000);
+    w.Tablolar().Pers_TMAAS_1.SetAsFloat(5);
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_2.AsFloat(), 9000);
 }
 
 TEST_F(AnaFormTest, EscAsksAndOnlyOkCloses) {
@@ -126,48 +126,49 @@ TEST_F(AnaFormTest, TheCloseBoxClosesWithoutAsking) {
 
 TEST_F(AnaFormTest, F3AsksBeforeClearing) {
     TAnaFormF& w = Ac();
-    w.T.Pers_TMAAS_1.SetAsFloat(777);
+    w.Tablolar().Pers_TMAAS_1.SetAsFloat(777);
     Diyalog::SonrakiCevap(IDNO);
     QTest::keyClick(&w, Qt::Key_F3);
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, QStringLiteral("Bilgiler temizlenecektir emin misiniz?"));
-    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 777);
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_1.AsFloat(), 777);
     Diyalog::SonrakiCevap(IDYES);
     QTest::keyClick(&w, Qt::Key_F3);
-    EXPECT_EQ(w.T.Pers_TMAAS_1.AsFloat(), 3577.5);
-    EXPECT_EQ(w.T.Pers_T.State(), TTabloDurumu::Insert);
+    EXPECT_EQ(w.Tablolar().Pers_TMAAS_1.AsFloat(), 3577.5);
+    EXPECT_EQ(w.Tablolar().Pers_T.State(), TTabloDurumu::Insert);
 }
 
 TEST_F(AnaFormTest, PageAndPeriodSwitching) {
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F6);
-    EXPECT_EQ(w.sNotebook1->currentIndex(), 1);
-    EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Yasal Sabitler"));
-    EXPECT_TRUE(w.BtnYasalSabitler->isChecked());
+    EXPECT_EQ(Bul<QStackedWidget>("sNotebook1")->currentIndex(), 1);
+    EXPECT_EQ(Bul<QLabel>("sLabelTITLE")->text(), QStringLiteral("Yasal Sabitler"));
+    EXPECT_TRUE(Bul<QToolButton>("BtnYasalSabitler")->isChecked());
 
     // An edit of the first period is committed to it when the second period's tab is chosen.
     TDBEdit* taban = Bul<TDBEdit>("EditMATRAH_TABAN");
     taban->setFocus();
     taban->selectAll();
     QTest::keyClicks(taban, QStringLiteral("4000"));
-    w.sTabControl1->setCurrentIndex(1);
-    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 7);
-    EXPECT_EQ(w.T.YsAyar_TMATRAH_TABAN.AsFloat(), 3577.5);
+    Bul<QTabBar>("sTabControl1")->setCurrentIndex(1);
+    EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 7);
+    EXPECT_EQ(w.Tablolar().YsAyar_TMATRAH_TABAN.AsFloat(), 3577.5);
     EXPECT_EQ(taban->text(), QStringLiteral("3577,50")); // still focused: the edit format
-    w.sTabControl1->setCurrentIndex(0);
-    EXPECT_EQ(w.T.YsAyar_TMATRAH_TABAN.AsFloat(), 4000);
+    Bul<QTabBar>("sTabControl1")->setCurrentIndex(0);
+    EXPECT_EQ(w.Tablolar().YsAyar_TMATRAH_TABAN.AsFloat(), 4000);
 
-    QTest::mouseClick(w.BtnUcretHesaplama, Qt::LeftButton);
-    EXPECT_EQ(w.sNotebook1->currentIndex(), 0);
-    EXPECT_EQ(w.sLabelTITLE->text(), QStringLiteral("Ücret Hesaplama"));
+    QTest::mouseClick(Bul<QToolButton>("BtnUcretHesaplama"), Qt::LeftButton);
+    EXPECT_EQ(Bul<QStackedWidget>("sNotebook1")->currentIndex(), 0);
+    EXPECT_EQ(Bul<QLabel>("sLabelTITLE")->text(), QStringLiteral("Ücret Hesaplama"));
 }
 
 TEST_F(AnaFormTest, TheAllowanceCheckBoxEnablesSpouseAndChildren) {
     TAnaFormF& w = Ac();
-    EXPECT_TRUE(w.CheckES_AGI->isEnabled());
-    QTest::mouseClick(w.DBCheckBox10, Qt::LeftButton, {}, QPoint(8, w.DBCheckBox10->height() / 2));
-    EXPECT_FALSE(w.T.Pers_TAGI.AsBoolean());
-    EXPECT_FALSE(w.CheckES_AGI->isEnabled());
-    EXPECT_FALSE(w.EditCOCUK_AGI->isEnabled());
+    EXPECT_TRUE(Bul<TDBOnayKutusu>("CheckES_AGI")->isEnabled());
+    QTest::mouseClick(Bul<TDBOnayKutusu>("DBCheckBox10"), Qt::LeftButton, {},
+                      QPoint(8, Bul<TDBOnayKutusu>("DBCheckBox10")->height() / 2));
+    EXPECT_FALSE(w.Tablolar().Pers_TAGI.AsBoolean());
+    EXPECT_FALSE(Bul<TDBOnayKutusu>("CheckES_AGI")->isEnabled());
+    EXPECT_FALSE(Bul<TDBEdit>("EditCOCUK_AGI")->isEnabled());
 }
 
 TEST_F(AnaFormTest, UpdateDateLabelSpeaksOfTodayYesterdayOrTheDate) {
@@ -185,9 +186,9 @@ TEST_F(AnaFormTest, UpdateDateLabelSpeaksOfTodayYesterdayOrTheDate) {
                     {"dün akşam", "Bilinmiyor"}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.Deger);
-        w.NvStorage1.DegerAyarla(QStringLiteral("INI_GUNCELLEME_TARIHI"), QString::fromUtf8(d.Deger));
+        w.Ayarlar().DegerAyarla(QStringLiteral("INI_GUNCELLEME_TARIHI"), QString::fromUtf8(d.Deger));
         w.GuncellemeTarihiGoster();
-        EXPECT_EQ(w.LabelGUNCTRH->text(), QString::fromUtf8(d.Etiket));
+        EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), QString::fromUtf8(d.Etiket));
     }
     Saat::SaatAyarla({});
 }
@@ -195,53 +196,73 @@ TEST_F(AnaFormTest, UpdateDateLabelSpeaksOfTodayYesterdayOrTheDate) {
 TEST_F(AnaFormTest, NoToTheHazardQuestionLeavesEveryTableAndShowsTheRate) {
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F2);
-    const TBellekTablo::TKayitlar bordro = w.T.Bordro_T.KayitlariAl();
-    w.T.YsAyar_T.Edit();
-    w.T.YsAyar_TISYERI_KES_ORANI.SetAsFloat(0);
-    w.T.Pers_T.Edit();
-    w.T.Pers_TMAAS_1.SetAsFloat(9999);
-    w.T.Pers_T.Post();
+    const TBellekTablo::TKayitlar bordro = w.Tablolar().Bordro_T.KayitlariAl();
+    w.Tablolar().YsAyar_T.Edit();
+    w.Tablolar().YsAyar_TISYERI_KES_ORANI.SetAsFloat(0);
+    w.Tablolar().Pers_T.Edit();
+    w.Tablolar().Pers_TMAAS_1.SetAsFloat(9999);
+    w.Tablolar().Pers_T.Post();
     Diyalog::SonrakiCevap(IDNO);
     QTest::keyClick(&w, Qt::Key_F2);
     EXPECT_EQ(Diyalog::SonGosterilen().Metin,
               QStringLiteral("Dikkat : İşyeri tehlike oranı girilmemiş.\r\nDevam etmek istiyor musunuz?"));
-    EXPECT_EQ(w.T.Bordro_T.KayitlariAl(), bordro);
-    EXPECT_FALSE(w.DetayliGoster->isEnabled());
-    EXPECT_EQ(w.sNotebook1->currentIndex(), 1);
-    EXPECT_EQ(w.sPageControl1->currentIndex(), 0);
-    EXPECT_EQ(w.focusWidget(), w.EditISYERI_KES_ORANI);
+    EXPECT_EQ(w.Tablolar().Bordro_T.KayitlariAl(), bordro);
+    EXPECT_FALSE(Bul<QAction>("DetayliGoster")->isEnabled());
+    EXPECT_EQ(Bul<QStackedWidget>("sNotebook1")->currentIndex(), 1);
+    EXPECT_EQ(Bul<QTabWidget>("sPageControl1")->currentIndex(), 0);
+    EXPECT_EQ(w.focusWidget(), Bul<TDBEdit>("EditISYERI_KES_ORANI"));
 
     Diyalog::SonrakiCevap(IDYES);
     QTest::keyClick(&w, Qt::Key_F2);
-    EXPECT_EQ(w.T.Pers_THES_BRUTMAAS.AsFloat(), 9999);
+    EXPECT_EQ(w.Tablolar().Pers_THES_BRUTMAAS.AsFloat(), 9999);
+}
+
+// Rows on hand belong to the inputs they were computed from: an edit of the record, typed or made by the
+// program, disables the detail command until the next run.
+TEST_F(AnaFormTest, EditingTheInputsAfterARunDisablesTheDetailCommand) {
+    TAnaFormF& w = Ac();
+    QAction* detay = Bul<QAction>("DetayliGoster");
+    QTest::keyClick(&w, Qt::Key_F2);
+    ASSERT_TRUE(detay->isEnabled());
+    ASSERT_EQ(w.Tablolar().Pers_T.State(), TTabloDurumu::Browse);
+
+    TDBEdit* prim = Bul<TDBEdit>("EditPRIM_TUTARI");
+    prim->setFocus();
+    QTest::keyClicks(prim, QStringLiteral("500"));
+    EXPECT_FALSE(detay->isEnabled());
+
+    QTest::keyClick(&w, Qt::Key_F2);
+    ASSERT_TRUE(detay->isEnabled());
+    w.Tablolar().Pers_T.Edit();
+    EXPECT_FALSE(detay->isEnabled());
 }
 
 TEST_F(AnaFormTest, TheBusyStateDisablesEverythingAndItsEndEnablesDetailToo) {
     TAnaFormF& w = Ac();
-    EXPECT_FALSE(w.DetayliGoster->isEnabled());
-    w.NvGenelCmp->FFormFiltreBasla(&w, w.ActionKS, {});
+    EXPECT_FALSE(Bul<QAction>("DetayliGoster")->isEnabled());
+    Bul<TNvZendorGenelCmp>("NvGenelCmp")->FFormFiltreBasla(&w, Bul<TActionList>("ActionKS"), {});
     auto* panel = w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Mesaj(), QStringLiteral("Lütfen Bekleyiniz..."));
     EXPECT_EQ(panel->size(), QSize(300, 74));
     EXPECT_FALSE(w.isEnabled());
-    EXPECT_FALSE(w.Hesapla->isEnabled());
-    w.NvGenelCmp->FFormFiltreBitir(&w, w.ActionKS);
+    EXPECT_FALSE(Bul<QAction>("Hesapla")->isEnabled());
+    Bul<TNvZendorGenelCmp>("NvGenelCmp")->FFormFiltreBitir(&w, Bul<TActionList>("ActionKS"));
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("DetayliGoster")->isEnabled());
 }
 
 TEST_F(AnaFormTest, ARunThatFailsEndsTheBusyStateAndTellsWhy) {
     TAnaFormF& w = Ac();
-    w.Motor.AramaSiniri = 10;
-    w.T.Pers_THESAPLAMA_TIPI.SetAsInteger(2);
-    w.T.Pers_TMAAS_1.SetAsFloat(50000);
+    w.HesapMotoru().AramaSiniri = 10;
+    w.Tablolar().Pers_THESAPLAMA_TIPI.SetAsInteger(2);
+    w.Tablolar().Pers_TMAAS_1.SetAsFloat(50000);
     QTest::keyClick(&w, Qt::Key_F2);
     EXPECT_TRUE(Diyalog::SonGosterilen().Metin.startsWith(QStringLiteral("Ocak ayının maaşı için 50.000,00 TL")));
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.Hesapla->isEnabled());
-    EXPECT_FALSE(w.DetayliGoster->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("Hesapla")->isEnabled());
+    EXPECT_FALSE(Bul<QAction>("DetayliGoster")->isEnabled());
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
 }
 
@@ -286,26 +307,26 @@ TEST_F(AnaFormTest, TheDetailWindowShowsTheRunWithTheMainCaption) {
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F2);
     QTest::keyClick(&w, Qt::Key_F4);
-    ASSERT_TRUE(w.K_BordroF->isVisible());
-    EXPECT_EQ(w.K_BordroF->windowTitle(), w.windowTitle());
-    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->Model()->rowCount(), 13);
-    EXPECT_EQ(w.K_BordroF->NVRXDBGrid1->SelectedIndex(), 0);
-    QTest::keyClick(w.K_BordroF, Qt::Key_Escape);
-    EXPECT_FALSE(w.K_BordroF->isVisible());
+    ASSERT_TRUE(Bul<TK_BordroF>("K_BordroF")->isVisible());
+    EXPECT_EQ(Bul<TK_BordroF>("K_BordroF")->windowTitle(), w.windowTitle());
+    EXPECT_EQ(Bul<TK_BordroF>("K_BordroF")->NVRXDBGrid1->Model()->rowCount(), 13);
+    EXPECT_EQ(Bul<TK_BordroF>("K_BordroF")->NVRXDBGrid1->SelectedIndex(), 0);
+    QTest::keyClick(Bul<TK_BordroF>("K_BordroF"), Qt::Key_Escape);
+    EXPECT_FALSE(Bul<TK_BordroF>("K_BordroF")->isVisible());
     EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(AnaFormTest, GroupPageEditsTheCurrentGroup) {
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F6);
-    w.sPageControl1->setCurrentIndex(1);
-    w.NVRXDBGrid4->Gorunum()->setCurrentIndex(w.NVRXDBGrid4->Model()->index(2, 0));
-    EXPECT_EQ(w.T.SigGrup_TADI.AsString(), QStringLiteral("ÇIRAK"));
+    Bul<QTabWidget>("sPageControl1")->setCurrentIndex(1);
+    Bul<TNVRXDBGrid>("NVRXDBGrid4")->Gorunum()->setCurrentIndex(Bul<TNVRXDBGrid>("NVRXDBGrid4")->Model()->index(2, 0));
+    EXPECT_EQ(w.Tablolar().SigGrup_TADI.AsString(), QStringLiteral("ÇIRAK"));
     EXPECT_TRUE(Bul<TDBEdit>("EditADI")->isReadOnly());
     auto* glvr = Bul<TDBOnayKutusu>("CheckKES_GLVR");
     EXPECT_FALSE(glvr->isChecked());
     QTest::mouseClick(glvr, Qt::LeftButton, {}, QPoint(8, glvr->height() / 2)); // on the box itself
-    EXPECT_EQ(w.T.SigGrup_TKES_GLVR.AsString(), QStringLiteral("1"));
+    EXPECT_EQ(w.Tablolar().SigGrup_TKES_GLVR.AsString(), QStringLiteral("1"));
 }
 
 TEST_F(AnaFormTest, F7OpensTheAboutBoxWithTheWindowCaptionAndTheFullVersion) {
@@ -326,7 +347,7 @@ TEST_F(AnaFormTest, TheDetailWindowWritesItsOriginalLayoutAtEveryShowingAndLoads
     TAnaFormF& w = Ac();
     QTest::keyClick(&w, Qt::Key_F2);
     QTest::keyClick(&w, Qt::Key_F4);
-    TNVRXDBGrid* grid = w.K_BordroF->NVRXDBGrid1;
+    TNVRXDBGrid* grid = Bul<TK_BordroF>("K_BordroF")->NVRXDBGrid1;
     const QString orjinal = VeriDizini() + QStringLiteral("K_BordroF_NVRXDBGrid1_o.agr");
     ASSERT_TRUE(QFile::exists(orjinal));
     const QByteArray ilk = [&] {
@@ -338,10 +359,10 @@ TEST_F(AnaFormTest, TheDetailWindowWritesItsOriginalLayoutAtEveryShowingAndLoads
     TGridSutunlari sutunlar = grid->Columns();
     sutunlar.Sutunlar[1].Width = 140;
     grid->SetColumns(sutunlar);
-    w.PopupGrid->setProperty("acan", QVariant::fromValue<QObject*>(grid));
-    w.PopupGrid->findChild<QAction*>(QStringLiteral("TabloYerlesiminiKaydet"))->trigger();
+    Bul<QMenu>("PopupGrid")->setProperty("acan", QVariant::fromValue<QObject*>(grid));
+    Bul<QMenu>("PopupGrid")->findChild<QAction*>(QStringLiteral("TabloYerlesiminiKaydet"))->trigger();
     EXPECT_TRUE(QFile::exists(VeriDizini() + QStringLiteral("K_BordroF_NVRXDBGrid1.agr")));
-    w.K_BordroF->close();
+    Bul<TK_BordroF>("K_BordroF")->close();
 
     sutunlar.Sutunlar[1].Width = 60;
     grid->SetColumns(sutunlar);
@@ -351,19 +372,19 @@ TEST_F(AnaFormTest, TheDetailWindowWritesItsOriginalLayoutAtEveryShowingAndLoads
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_NE(f.readAll(), ilk) << "the second showing wrote the layout the window had";
 
-    w.PopupGrid->findChild<QAction*>(QStringLiteral("OrjinalTabloYerlesiminiYukle"))->trigger();
+    Bul<QMenu>("PopupGrid")->findChild<QAction*>(QStringLiteral("OrjinalTabloYerlesiminiYukle"))->trigger();
     EXPECT_EQ(grid->Columns().Sutunlar[1].Width, 60);
-    w.K_BordroF->close();
+    Bul<TK_BordroF>("K_BordroF")->close();
 }
 
 TEST_F(AnaFormTest, TheGridMenuDoesNothingWhenAnotherControlOpenedIt) {
-    TAnaFormF& w = Ac();
-    w.PopupGrid->setProperty("acan", QVariant::fromValue<QObject*>(w.RxDBCalcEdit2));
-    w.PopupGrid->findChild<QAction*>(QStringLiteral("TabloYerlesiminiKaydet"))->trigger();
+    Ac();
+    Bul<QMenu>("PopupGrid")->setProperty("acan", QVariant::fromValue<QObject*>(Bul<TDBEdit>("RxDBCalcEdit2")));
+    Bul<QMenu>("PopupGrid")->findChild<QAction*>(QStringLiteral("TabloYerlesiminiKaydet"))->trigger();
     EXPECT_EQ(QDir(VeriDizini()).entryList({QStringLiteral("*.agr")}), QStringList());
     const QStringList girdiler = [&] {
         QStringList l;
-        for (QAction* a : w.PopupGrid->actions()) {
+        for (QAction* a : Bul<QMenu>("PopupGrid")->actions()) {
             l << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
         return l;
@@ -387,11 +408,11 @@ TEST_F(AnaFormTest, Screenshots) {
     w.grab().save(yol + QStringLiteral("ana_hesap.png"));
     QTest::keyClick(&w, Qt::Key_F6);
     w.grab().save(yol + QStringLiteral("ana_sabitler.png"));
-    w.sPageControl1->setCurrentIndex(1);
+    Bul<QTabWidget>("sPageControl1")->setCurrentIndex(1);
     w.grab().save(yol + QStringLiteral("ana_gruplar.png"));
     QTest::keyClick(&w, Qt::Key_F5);
     QTest::keyClick(&w, Qt::Key_F4);
-    w.K_BordroF->grab().save(yol + QStringLiteral("detay.png"));
+    Bul<TK_BordroF>("K_BordroF")->grab().save(yol + QStringLiteral("detay.png"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/AnaFormU.h"
-#include "widgets/GenelU.h"
 #include "app/Gorunum.h"
+#include "widgets/GenelU.h"
 
 #include <QApplication>
 #include <QDir>

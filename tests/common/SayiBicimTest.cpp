@@ -29,7 +29,7 @@ struct TBicimDurumu {
 
 class BicimliYazTest : public testing::TestWithParam<TBicimDurumu> {};
 
-TEST_P(BicimliYazTest, FormatsLikeTheClassicFormatFloat) {
+TEST_P(BicimliYazTest, FormatsBySectionsDigitPatternsAndTheLocalesSeparators) {
     const TBicimDurumu& d = GetParam();
     EXPECT_EQ(SayiBicim::BicimliYaz(d.Deger, d.Bicim, Yerel(d.Yerel)), d.Beklenen);
 }
@@ -210,7 +210,7 @@ TEST(SayiBicim, TurkishLocaleHasCommaDecimalsAndPointGroups) {
     EXPECT_EQ(tr.groupSeparator(), u"."_s);
 }
 
-TEST(SayiBicim, NotANumberAndInfinityHaveTheClassicTexts) {
+TEST(SayiBicim, NotANumberAndInfinityReadNanAndInf) {
     const double sonsuz = std::numeric_limits<double>::infinity();
     EXPECT_EQ(SayiBicim::GenelBicim(std::nan("")), u"NAN"_s);
     EXPECT_EQ(SayiBicim::GenelBicim(-sonsuz), u"-INF"_s);

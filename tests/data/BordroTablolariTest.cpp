@@ -228,12 +228,12 @@ TEST_F(PersonelKaydiTest, NewRecordLeavesTheGroupEmptyWhenTheGroupListIsEmpty) {
     EXPECT_TRUE(T.Pers_TPERSONEL_GRUBU.IsNull());
 
     Grup(u"NORMAL"_s);
-    T.IlkGrupAdi = [] { return QString(); }; // the window's list, still empty
+    T.VarsayilanGrup = QString(); // the window's list, still empty
     T.Pers_T.Cancel();
     T.Pers_T.Append();
     EXPECT_TRUE(T.Pers_TPERSONEL_GRUBU.IsNull());
 
-    T.IlkGrupAdi = [] { return u"EMEKLİ"_s; };
+    T.VarsayilanGrup = u"EMEKLİ"_s;
     T.Pers_T.Cancel();
     T.Pers_T.Append();
     EXPECT_EQ(T.Pers_TPERSONEL_GRUBU.AsString(), u"EMEKLİ"_s);
@@ -276,28 +276,6 @@ TEST_F(PersonelKaydiTest, BirikmisGvSonFollowsEveryChangeOfTheBases) {
         T.Pers_T.Post();
         EXPECT_EQ(T.Pers_TBIRIKMIS_GV_SON.AsFloat(), 100 + ay * 1000.0);
     }
-}
-
-TEST_F(PersonelKaydiTest, EditingTheRecordDisablesTheDetailCommand) {
-    int kapatildi = 0;
-    T.DetayliGosterKapat = [&] { ++kapatildi; };
-
-    T.Pers_T.Append();
-    T.Pers_T.Post();
-    EXPECT_EQ(kapatildi, 0) << "a new record is no edit";
-
-    T.Pers_T.Edit();
-    T.Pers_TMAAS_1.SetAsFloat(10000);
-    T.Pers_TMAAS_2.SetAsFloat(10000);
-    EXPECT_EQ(kapatildi, 1);
-    T.Pers_T.Post();
-    T.Pers_T.Edit();
-    EXPECT_EQ(kapatildi, 2);
-
-    T.DetayliGosterKapat = nullptr;
-    T.Pers_T.Post();
-    T.Pers_T.Edit(); // without a window there is nothing to disable
-    EXPECT_EQ(kapatildi, 2);
 }
 
 TEST(BordroTablolari, AmountsGetTheAmountFormatsAndRatesKeepThePlainFormat) {

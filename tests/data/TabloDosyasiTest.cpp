@@ -497,7 +497,7 @@ TEST_F(TabloDosyasiTest, TurkishGroupNamesAreWrittenInWindows1254AndReadBack) {
 
 TEST_F(TabloDosyasiTest, TruncatedFileLoadsTheRecordsBeforeTheCut) {
     const QByteArray tam = DosyaBaytlari(QStringLiteral(KELVARIN_DIST_DATA "/SigortaGrup.Ini"));
-    const QStringList adlar{u"NORMAL"_s, u"EMEKLİ"_s, u"ÇIRAK"_s, u"16 YŞ.KÇ.İŞÇİ"_s, u"16 YŞ.KÇ.ÇRK."_s};
+    const QStringList adlar{u"NORMAL"_s, u"EMEKLİ"_s, u"ÇIRAK"_s, u"16 YŞ.KÇ.İŞÇİ"_s, u"16 YŞ.KÇ.ÇRK."_s, u"İMALAT"_s};
     ASSERT_GT(tam.size(), 1000);
 
     for (qsizetype boy = 0; boy <= tam.size(); ++boy) {

@@ -1,12 +1,12 @@
 #include "grid/DBGCustomize.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "data/BordroTablolari.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Renkler.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAccessible>
 #include <QApplication>

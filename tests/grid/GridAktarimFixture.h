@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/Blowfish.h"
 #include "common/KelvarinTestYardim.h"
 #include "grid/GridExceleAktar.h"
@@ -10,6 +8,8 @@
 #include "grid/K_BordroU.h"
 #include "grid/NVRXDBGrid.h"
 #include "payroll/MotorFixture.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QBuffer>
 #include <QFont>

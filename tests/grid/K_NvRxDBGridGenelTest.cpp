@@ -1,8 +1,5 @@
 #include "grid/K_NvRxDBGridGenelU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "data/BordroTablolari.h"
 #include "grid/DBGCustomize.h"
@@ -11,6 +8,9 @@
 #include "grid/Nv_SecCiktiU.h"
 #include "grid/TabloYerlesim.h"
 #include "grid/TamEkranU.h"
+#include "widgets/GenelU.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

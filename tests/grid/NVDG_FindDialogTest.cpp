@@ -1,11 +1,11 @@
 #include "grid/NVDG_FindDialogU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "data/BordroTablolari.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 #include "grid/NVRXDBGrid.h"
-#include "widgets/VeriKaynagi.h"
 #include "data/BordroTablolari.h"
 #include "grid/GridModeli.h"
 #include "grid/K_BordroU.h"
 #include "grid/Renkler.h"
 #include "payroll/BordroMotoru.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QApplication>
 #include <QHeaderView>

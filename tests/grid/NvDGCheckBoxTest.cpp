@@ -1,9 +1,9 @@
 #include "grid/NvDGCheckBox.h"
 
-#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QTableView>
 #include <QTest>

@@ -1,13 +1,13 @@
 #include "grid/NvDGDateEdit.h"
 #include "grid/NvDGTimeEdit.h"
 
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "grid/GridModeli.h"
 #include "grid/K_NvRxDBGridGenelU.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/NvDGCheckBox.h"
 #include "grid/PanelBoyutu.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "grid/Nv_SecCiktiU.h"
 
-#include "widgets/GenelU.h"
-#include "widgets/VeriKaynagi.h"
 #include "common/KelvarinTestYardim.h"
 #include "data/BordroTablolari.h"
 #include "grid/NVRXDBGrid.h"
+#include "widgets/GenelU.h"
+#include "widgets/VeriKaynagi.h"
 
 #include <QListWidget>
 #include <QMessageBox>

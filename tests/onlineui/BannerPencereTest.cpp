@@ -26,7 +26,7 @@ protected:
                                           "\r\n\r\n"));
     }
 
-    TBannerOynatici* Oynatici() const { return qobject_cast<TBannerOynatici*>(Pencere->BannerOynatici); }
+    TBannerOynatici* Oynatici() const { return Pencere->findChild<TBannerOynatici*>(); }
 
     TYerelHttpSunucu Sunucu;
 };
@@ -36,13 +36,13 @@ TEST_F(BannerPencereTest, TheStripShowsTheBannerOfThePreviousRunAndTheWindowKeep
         DosyaYaziBaytlari(VeriDizini() + u"KelvarinBn"_s,
                           BannerTestYardim::Png(BannerTestYardim::DuzRenk({468, 62}, Qt::red)) + QByteArray(2000, 0)));
     TAnaFormF& w = Ac();
-    EXPECT_TRUE(w.PanelFLASH->isVisible());
+    EXPECT_TRUE(Bul<QFrame>("PanelFLASH")->isVisible());
     EXPECT_EQ(w.size(), QSize(637, 500));
     ASSERT_NE(Oynatici(), nullptr);
     EXPECT_EQ(Oynatici()->geometry(), QRect(84, 0, 468, 62));
     EXPECT_EQ(Oynatici()->grab().toImage().pixelColor(10, 10), QColor(Qt::red));
     // The check is due at a first start, but no endpoint is configured.
-    EXPECT_FALSE(w.BannerServisi->IsciBasladi());
+    EXPECT_FALSE(Bul<TBannerServisi>("BannerServisi")->IsciBasladi());
 }
 
 TEST_F(BannerPencereTest, ClosingWhileTheCheckWaitsForItsServerEndsTheWorkerAndStillSavesTheTables) {
@@ -50,7 +50,7 @@ TEST_F(BannerPencereTest, ClosingWhileTheCheckWaitsForItsServerEndsTheWorkerAndS
     Sunucu.Yanitla(ServisYolu, TYerelHttpSunucu::Bekleyen());
     TAnaFormF& w = Ac();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Sunucu.Istekler().size() == 1; }, 5000));
-    ASSERT_TRUE(w.BannerServisi->IsciCalisiyor());
+    ASSERT_TRUE(Bul<TBannerServisi>("BannerServisi")->IsciCalisiyor());
     for (const QString& ad : {u"YasalSabit_USER.Ini"_s, u"SigortaGrup_USER.Ini"_s}) {
         QFile::remove(VeriDizini() + ad);
         ASSERT_FALSE(QFile::exists(VeriDizini() + ad));
@@ -60,7 +60,7 @@ TEST_F(BannerPencereTest, ClosingWhileTheCheckWaitsForItsServerEndsTheWorkerAndS
     zaman.start();
     EXPECT_TRUE(w.close());
     EXPECT_LT(zaman.elapsed(), 2000);
-    EXPECT_FALSE(w.BannerServisi->IsciCalisiyor());
+    EXPECT_FALSE(Bul<TBannerServisi>("BannerServisi")->IsciCalisiyor());
     EXPECT_TRUE(QFile::exists(VeriDizini() + u"YasalSabit_USER.Ini"_s));
     EXPECT_TRUE(QFile::exists(VeriDizini() + u"SigortaGrup_USER.Ini"_s));
 }
@@ -79,7 +79,7 @@ TEST_F(BannerPencereTest, AFetchAtStartPutsTheNewBannerIntoTheStrip) {
     EXPECT_TRUE(Oynatici()->Bos());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Oynatici()->Bos(); }, 5000));
     EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"KelvarinBn"_s), banner);
-    EXPECT_EQ(w.NvStorage1.Deger(u"BANNER_SURUM"_s).toString(), u"5"_s);
+    EXPECT_EQ(w.Ayarlar().Deger(u"BANNER_SURUM"_s).toString(), u"5"_s);
 
     const QByteArray klasor = qgetenv("KELVARIN_EKRAN_GORUNTUSU");
     if (!klasor.isEmpty()) {

@@ -1,13 +1,13 @@
 #include "online/YerelSunucu.h"
 
 #include "app/PencereFixture.h"
-#include "widgets/TsBitBtnNV.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
-#include "data/NvGenelU.h"
 #include "common/Saat.h"
+#include "data/NvGenelU.h"
 #include "onlineui/NVSurumKontrol.h"
 #include "onlineui/SurumKontrolU7.h"
+#include "widgets/TsBitBtnNV.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -494,7 +494,7 @@ TEST_F(SurumKontrolPencereTest, F8WithNothingConfiguredSaysTheRequestFailedAndTh
     EXPECT_TRUE(acildi);
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, Basarisiz);
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.SurumKontrol->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("SurumKontrol")->isEnabled());
 }
 
 } // namespace

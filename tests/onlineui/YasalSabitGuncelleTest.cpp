@@ -1,15 +1,15 @@
 #include "online/YerelSunucu.h"
 
-#include "widgets/ActionList.h"
-#include "widgets/BalonIpucu.h"
-#include "widgets/DBEdit.h"
-#include "widgets/NvZendorGenelU.h"
-#include "widgets/PanelFiltreA.h"
 #include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
 #include "common/Saat.h"
 #include "onlineui/YasalSabitGuncelle.h"
+#include "widgets/ActionList.h"
+#include "widgets/BalonIpucu.h"
+#include "widgets/DBEdit.h"
+#include "widgets/NvZendorGenelU.h"
+#include "widgets/PanelFiltreA.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,32 +74,32 @@ protected:
     // The window on the constants page with the given period tab (0 or 1), the FTP read time-out cut to 1 s.
     TAnaFormF& SabitlerSayfasi(int sekme) {
         TAnaFormF& w = Ac();
-        w.UcretHesapExecute(w.YasalSabitler);
-        w.sTabControl1->setCurrentIndex(sekme);
+        w.UcretHesapExecute(Bul<QAction>("YasalSabitler"));
+        Bul<QTabBar>("sTabControl1")->setCurrentIndex(sekme);
         w.YasalSabitGuncelleyici().Sureler.FtpOkumaMs = 1000;
         return w;
     }
 
     void Guncelle(int cevap = IDYES) {
         Diyalog::SonrakiCevap(cevap);
-        QTest::mouseClick(Pencere->BtnGUNCELLE, Qt::LeftButton);
+        QTest::mouseClick(Bul<QPushButton>("BtnGUNCELLE"), Qt::LeftButton);
     }
 
     // The value of a field in the period record with that code; NaN when there is no such record.
     double Sabit(int aykodu, const TAlan& alan) const {
-        const TBellekTablo& t = Pencere->T.YsAyar_T;
+        const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
         for (int k = 0; k < t.RecordCount(); ++k) {
-            if (t.Deger(k, Pencere->T.YsAyar_TAYKODU.Index()).Sayi == aykodu) {
+            if (t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu) {
                 return t.Deger(k, alan.Index()).Sayi;
             }
         }
         return std::nan("");
     }
     int KayitSayisi(int aykodu) const {
-        const TBellekTablo& t = Pencere->T.YsAyar_T;
+        const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
         int n = 0;
         for (int k = 0; k < t.RecordCount(); ++k) {
-            n += t.Deger(k, Pencere->T.YsAyar_TAYKODU.Index()).Sayi == aykodu ? 1 : 0;
+            n += t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu ? 1 : 0;
         }
         return n;
     }
@@ -116,20 +116,20 @@ TEST_F(YasalSabitGuncelleTest, UpdatesTheFirstPeriodFromTheServerAndTellsSoInABa
     Guncelle();
 
     EXPECT_EQ(Ftp.BaglantiSayisi(), 1);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TAVAN), 77777.77);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TDMVR_ORANI), 9.48);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TAVAN), 77777.77);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TDMVR_ORANI), 9.48);
     // What the file does not carry stays, and the other period is not touched.
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TISYERI_KES_ORANI), EskiTehlike);
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TDMVR_ORANI), EskiDamga);
-    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 1);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TISYERI_KES_ORANI), EskiTehlike);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TDMVR_ORANI), EskiDamga);
+    EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 1);
     EXPECT_EQ(w.findChild<TDBEdit*>(u"EditMATRAH_TABAN"_s)->text(), u"9.999,99"_s);
 
     // The download is the base file from now on, with this system's line ends.
     EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s), QByteArray(SunucuDosyasi).replace("\r\n", "\n"));
     EXPECT_EQ(KayitliTarih(), u"2026-05-14 09:41:27"_s);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bugün - 09:41"_s);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bugün - 09:41"_s);
 
     const Diyalog::TGosterilen balon = Diyalog::SonGosterilen();
     EXPECT_TRUE(balon.Balon);
@@ -140,7 +140,7 @@ TEST_F(YasalSabitGuncelleTest, UpdatesTheFirstPeriodFromTheServerAndTellsSoInABa
     EXPECT_EQ(TBalonIpucu::Varsayilan()->Metin(), u"Yasal sabitler WEB den güncellendi."_s);
 
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("DetayliGoster")->isEnabled());
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
     EXPECT_EQ(QDir(VeriDizini()).entryList(QDir::Files | QDir::Hidden).filter(u"YasalSabit.Ini."_s), QStringList());
 }
@@ -152,9 +152,9 @@ TEST_F(YasalSabitGuncelleTest, TheSecondTabAsksForPeriod2AndChangesOnlyItsRecord
     // The question is the first box shown; the balloon comes after it.
     QTimer::singleShot(0, &w, [&soru] { soru = Diyalog::SonGosterilen().Metin; });
     w.BtnGUNCELLEClick();
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(w.T.YsAyar_TAYKODU.AsInteger(), 7);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 7);
     EXPECT_EQ(soru, u"2.Dönem yasal sabitleri güncellensin mi?"_s);
 }
 
@@ -170,11 +170,11 @@ class BosTabloGuncelleTest : public YasalSabitGuncelleTest, public ::testing::Wi
 TEST_P(BosTabloGuncelleTest, BuildsTheMissingPeriodsFromTheDownload) {
     ASSERT_TRUE(QFile::remove(VeriDizini() + u"YasalSabit.Ini"_s));
     TAnaFormF& w = SabitlerSayfasi(GetParam().Sekme);
-    ASSERT_EQ(w.T.YsAyar_T.RecordCount(), 0);
+    ASSERT_EQ(w.Tablolar().YsAyar_T.RecordCount(), 0);
     Guncelle();
     EXPECT_EQ(KayitSayisi(1), GetParam().Kayit1);
     EXPECT_EQ(KayitSayisi(7), GetParam().Kayit7);
-    EXPECT_EQ(Sabit(7, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Durumlar, BosTabloGuncelleTest,
@@ -189,8 +189,8 @@ TEST_F(YasalSabitGuncelleTest, NoToTheQuestionMakesNoConnectionAndShowsNothingMo
     EXPECT_EQ(Ftp.BaglantiSayisi(), 0);
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, Soru1);
     EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s), eski);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bilinmiyor"_s);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
 
     // The same server counts the connection of a Yes.
     Guncelle(IDYES);
@@ -226,12 +226,12 @@ TEST_P(GuncellemeHatasiTest, TellsWhyAndLeavesTheConstantsTheBaseFileAndTheDateA
 
     EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s), eski);
     EXPECT_EQ(QDir(VeriDizini()).entryList(QDir::Files | QDir::Hidden), dosyalar);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
     EXPECT_EQ(KayitliTarih(), u"0"_s);
-    EXPECT_EQ(w.LabelGUNCTRH->text(), u"Bilinmiyor"_s);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
     EXPECT_TRUE(w.isEnabled());
-    EXPECT_TRUE(w.Hesapla->isEnabled());
-    EXPECT_TRUE(w.DetayliGoster->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("Hesapla")->isEnabled());
+    EXPECT_TRUE(Bul<QAction>("DetayliGoster")->isEnabled());
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
 }
 
@@ -261,7 +261,7 @@ TEST_F(YasalSabitGuncelleTest, TheDeveloperMarkerPointsAtThisMachineForTheRestOf
     TAnaFormF& w = SabitlerSayfasi(0);
     Guncelle();
     EXPECT_EQ(Ftp.BaglantiSayisi(), 1);
-    EXPECT_EQ(Sabit(1, w.T.YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
 
     ASSERT_TRUE(QFile::remove(isaret));
     Guncelle();
@@ -288,7 +288,7 @@ TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsButTakesNoComm
         bakildi = true;
         panelGorundu = panel->isVisible() && panel->Mesaj() == u"Lütfen Bekleyiniz..."_s;
         pencereKapali = !w.isEnabled();
-        komutlarKapali = !w.Hesapla->isEnabled() && !w.SurumKontrol->isEnabled();
+        komutlarKapali = !Bul<QAction>("Hesapla")->isEnabled() && !Bul<QAction>("SurumKontrol")->isEnabled();
         panel->installEventFilter(&boyama);
         panel->update();
         w.close();

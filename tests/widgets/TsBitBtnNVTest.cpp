@@ -1,8 +1,10 @@
 #include "widgets/TsBitBtnNV.h"
-#include "app/PencereFixture.h"
 #include "common/KelvarinTestYardim.h"
 
 #include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -18,7 +20,6 @@ struct TTiklamalar {
 
 class TsBitBtnNVTest : public ::testing::TestWithParam<TTiklamalar> {
 protected:
-    void SetUp() override { Uygulama(); }
     void TearDown() override { TsBitBtnNV::TikSayaci = {}; }
 };
 
