@@ -2,8 +2,9 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install deb clean
 
 all: build
 
@@ -24,6 +25,14 @@ test: build
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)/bin
+
+# make install PREFIX=~/.local (DESTDIR=... stages it elsewhere)
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# The Debian package, written into $(BUILD)/
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD)

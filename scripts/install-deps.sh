@@ -3,8 +3,14 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-    qt6-5compat-dev libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib xvfb xauth imagemagick
-    fonts-dejavu-core fonts-dejavu-extra)
+    qt6-5compat-dev qt6-translations-l10n libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib xvfb
+    xauth imagemagick fonts-dejavu-core fonts-dejavu-extra
+    # the Debian package and the install tree: make deb, its test
+    dpkg-dev file appstream desktop-file-utils
+    # what the exports are checked with: headless LibreOffice reads the text export, pdftotext the printed payroll
+    libreoffice-calc poppler-utils
+    # the end-to-end test: the window driven through the accessibility bus under Xvfb
+    at-spi2-core dbus-daemon x11-utils python3-gi gir1.2-atspi-2.0 xdotool matchbox-window-manager)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,13 +4,11 @@
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
+#include "data/PersonelSecenekleri.h"
 #include "data/VeriDosyalari.h"
-#include "grid/DBGCustomize.h"
-#include "grid/GridExceleAktar.h"
-#include "grid/HTMLeAktar.h"
+#include "grid/GridKomutlari.h"
 #include "grid/K_BordroU.h"
 #include "grid/NVRXDBGrid.h"
-#include "grid/TabloYerlesim.h"
 #include "onlineui/BannerOynatici.h"
 #include "onlineui/BannerServisi.h"
 #include "onlineui/NVSurumKontrol.h"
@@ -158,8 +156,8 @@ TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
         setFixedSize(GenislikIstemci, YukseklikIstemci - FBannerYuksekligi);
     }
 
-    K_BordroF = new TK_BordroF(Bordro_S, NvGenelCmp->VeriDizini(), this);
-    K_BordroF->NVRXDBGrid1->SetPopupMenu(PopupGrid);
+    K_BordroF = new TK_BordroF(Bordro_S, Pers_S, NvGenelCmp->VeriDizini(), this);
+    K_BordroF->MenuyuBagla(PopupGrid);
 }
 
 void TAnaFormF::KomutlariKur() {
@@ -199,14 +197,8 @@ void TAnaFormF::GridMenusunuKur() {
     PopupGrid = new QMenu(this);
     PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
     const auto menuKomutu = [this](const char* ad, const QString& baslik, void (TAnaFormF::*islem)(TNVRXDBGrid&)) {
-        QAction* a = PopupGrid->addAction(baslik);
-        a->setObjectName(QString::fromLatin1(ad));
-        connect(a, &QAction::triggered, this, [this, islem] {
-            if (TNVRXDBGrid* grid = TNVRXDBGrid::MenuyuAcan(PopupGrid)) {
-                (this->*islem)(*grid);
-            }
-        });
-        return a;
+        return TGridKomutlari::Giris(*PopupGrid, ad, baslik,
+                                     [this, islem](TNVRXDBGrid& grid) { (this->*islem)(grid); });
     };
     menuKomutu("TabloYerlesiminiKaydet", QStringLiteral("Tablo Yerlesimini Kaydet"), &TAnaFormF::YerlesimKaydet);
     menuKomutu("KayitliTabloYerlesiminiYukle", QStringLiteral("Kayitli Tablo Yerlesimini Yukle"),
@@ -377,15 +369,15 @@ QWidget* TAnaFormF::HesapSayfasi() {
 
     auto* tip = new TDBSecimKutusu(Pers_S, T.Pers_THESAPLAMA_TIPI, sayfa);
     tip->setObjectName(QStringLiteral("ComboHESAPLAMA_TIPI"));
-    tip->DegerEkle(QStringLiteral("Brüt'ten Net'e"), 1);
-    tip->DegerEkle(QStringLiteral("Net'ten Brüt'e"), 2);
+    for (const TSecenekMetni& s : HesaplamaTipleri) {
+        tip->DegerEkle(QString::fromUtf8(s.Metin), s.Deger);
+    }
     ekle(QStringLiteral("Hesaplama Tipi"), tip);
     auto* sakatlik = new TDBSecimKutusu(Pers_S, T.Pers_TSAKATLIK_DERECESI, sayfa);
     sakatlik->setObjectName(QStringLiteral("ComboSAKATLIK_DERECESI"));
-    sakatlik->DegerEkle(QStringLiteral("Sağlam"), 1);
-    sakatlik->DegerEkle(QStringLiteral("1. Derece"), 2);
-    sakatlik->DegerEkle(QStringLiteral("2. Derece"), 3);
-    sakatlik->DegerEkle(QStringLiteral("3. Derece"), 4);
+    for (const TSecenekMetni& s : SakatlikDereceleri) {
+        sakatlik->DegerEkle(QString::fromUtf8(s.Metin), s.Deger);
+    }
     ekle(QStringLiteral("Sakatlık Derecesi"), sakatlik);
     ComboHSGRUBU = new TDBSecimKutusu(Pers_S, T.Pers_TPERSONEL_GRUBU, sayfa);
     ComboHSGRUBU->setObjectName(QStringLiteral("ComboHSGRUBU"));
@@ -616,7 +608,7 @@ QWidget* TAnaFormF::GruplarSayfasi() {
     auto* sayfa = new QWidget(this);
     NVRXDBGrid4 = new TNVRXDBGrid(sayfa);
     NVRXDBGrid4->setObjectName(QStringLiteral("NVRXDBGrid4"));
-    NVRXDBGrid4->setAccessibleName(QStringLiteral("Grup Adı"));
+    NVRXDBGrid4->ErisimAdiAyarla(QStringLiteral("Grup Adı"));
     NVRXDBGrid4->SetReadOnly(true);
     TGridSutunlari grupSutunlari;
     TGridSutunu grupAdi;
@@ -704,7 +696,7 @@ void TAnaFormF::FormShow() {
     VeriDosyalari::TYuklemeSecenekleri secenekler;
     secenekler.SeciliDonem = sTabControl1->currentIndex() == 1 ? 7 : 1;
     const VeriDosyalari::TYuklemeSonucu yukleme =
-        VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler);
+        VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler, NvGenelCmp->TemelDizini());
     sTabControl1Change();
     SigortaGrupDoldur();
     T.Pers_T.Open();
@@ -712,7 +704,7 @@ void TAnaFormF::FormShow() {
     TemizleExecute(this);
     setWindowTitle(PencereBasligi(ProgramKimligi::ProgramAdi, ProgramKimligi::SurumMetni));
     // The banner of the previous run first; the service check, when due, runs behind the shown window.
-    BannerServisi = new TBannerServisi(NvStorage1, NvGenelCmp->ProgramDizini(),
+    BannerServisi = new TBannerServisi(NvStorage1, NvGenelCmp->ProgramDizini(), NvGenelCmp->VeriDizini(),
                                        qobject_cast<TBannerOynatici*>(BannerOynatici), this);
     BannerServisi->setObjectName(QStringLiteral("BannerServisi"));
     BannerServisi->BannerGoster();
@@ -962,43 +954,25 @@ void TAnaFormF::AgiGrubunuAyarla() {
     AgiGrubu->setEnabled(!istisna);
 }
 
-QString TAnaFormF::YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek) const {
-    return NvGenelCmp->VeriDizini() + grid.window()->objectName() + u'_' + grid.objectName() + ek +
-           QStringLiteral(".ini");
+// The commands are the grid menus' shared ones; this menu keeps layouts in the data folder.
+TGridKomutlari TAnaFormF::GridKomutlari() const {
+    return TGridKomutlari(VeriKlasoruYeri(NvGenelCmp->VeriDizini(), NvGenelCmp->AktarimDizini()));
 }
-
 void TAnaFormF::YerlesimKaydet(TNVRXDBGrid& grid) {
-    if (const TSonuc sonuc = TabloYerlesimKaydet(grid, YerlesimAdi(grid)); !sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
+    GridKomutlari().TabloYerlesiminiKaydet(grid);
 }
-
 void TAnaFormF::YerlesimYukle(TNVRXDBGrid& grid) {
-    if (const TSonuc sonuc = TabloYerlesimYukle(grid, YerlesimAdi(grid)); !sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
+    GridKomutlari().TabloYerlesiminiYukle(grid, TYerlesimTuru::Kayitli);
 }
-
 void TAnaFormF::OrjinalYerlesimYukle(TNVRXDBGrid& grid) {
-    if (const TSonuc sonuc = TabloYerlesimYukle(grid, YerlesimAdi(grid, QStringLiteral("_o"))); !sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
+    GridKomutlari().TabloYerlesiminiYukle(grid, TYerlesimTuru::Orjinal);
 }
-
 void TAnaFormF::ExceleAktar(TNVRXDBGrid& grid) {
-    const QString tabanAd = NvGenelCmp->ProgramDizini() + QStringLiteral("TEMP/Temp");
-    if (const TSonuc sonuc = GridExceleAktar(grid, tabanAd, 1, {}); !sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
+    GridKomutlari().ExceleAktar(grid, TAktarimModu::Metin);
 }
-
 void TAnaFormF::HTMLeAktar(TNVRXDBGrid& grid) {
-    const QString tabanAd = NvGenelCmp->ProgramDizini() + QStringLiteral("TEMP/Temp");
-    if (const TSonuc sonuc = ::HTMLeAktar(grid, tabanAd); !sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
+    GridKomutlari().HTMLeAktar(grid);
 }
-
 void TAnaFormF::Ozellestir(TNVRXDBGrid& grid) {
-    GridOzellestir(grid);
+    GridKomutlari().Ozellestir(grid);
 }

@@ -18,6 +18,7 @@ class QTabWidget;
 class QMenu;
 class QTableView;
 class TNVRXDBGrid;
+class TGridKomutlari;
 class QToolButton;
 class TActionList;
 class TBalonIpucu;
@@ -98,7 +99,7 @@ private:
     void FormatlariAyarla();
     void SigortaGrupDoldur();
     // Entries of the grids' popup menu.
-    QString YerlesimAdi(const TNVRXDBGrid& grid, const QString& ek = {}) const;
+    TGridKomutlari GridKomutlari() const;
     void YerlesimKaydet(TNVRXDBGrid& grid);
     void YerlesimYukle(TNVRXDBGrid& grid);
     void OrjinalYerlesimYukle(TNVRXDBGrid& grid);

@@ -27,7 +27,9 @@ Bir çalışanın on iki aylık bordrosunu pencerenin "Hesapla (F2)" komutu gibi
 sigorta grupları veri klasöründen, pencerenin açılışta yüklediği gibi okunur; hiçbir dosya yazılmaz.
 
 Seçenekler:
-  --veri-dizini KLASÖR  veri klasörü (varsayılan: programın yanındaki Data klasörü)
+  --veri-dizini KLASÖR  veri klasörü (varsayılan: programın yanında yazılabilir bir Data klasörü varsa o,
+                        yoksa kurulu programın ~/.local/share/kelvarin/Data klasörü; o da yoksa kurulumla gelen
+                        share/kelvarin/Data)
   --maas1 TUTAR         1.Dönem Maaşı (varsayılan: 1. dönemin SSK Matrah Tabanı)
   --maas2 TUTAR         2.Dönem Maaşı (verilmezse --maas1)
   --tip 1|2             1 = Brüt'ten Net'e, 2 = Net'ten Brüt'e (varsayılan 1)
@@ -171,7 +173,8 @@ QString DegerCsv(const TBellekTablo& tablo, int kayit, int alan) {
 // One calculation environment: the tables as the window has them after start, and the engine.
 class THesap {
 public:
-    THesap(const QString& veriDizini, QTextStream& hata) : Motor(T), FHata(hata) {
+    // temelDizin: the shipped base files, for a data folder that has none of its own.
+    THesap(const QString& veriDizini, QTextStream& hata, const QString& temelDizin = {}) : Motor(T), FHata(hata) {
         const QFileInfo klasor(veriDizini);
         if (!klasor.isDir() || !klasor.isReadable() || !klasor.isExecutable()) {
             throw EKomutHatasi{QStringLiteral("Veri klasörü okunamıyor: %1").arg(veriDizini)};
@@ -179,7 +182,7 @@ public:
         FDizin = veriDizini.endsWith(u'/') ? veriDizini : veriDizini + u'/';
         TNvStorage ayarlar;
         ayarlar.SetFileName(FDizin + VeriDosyalari::AyarDosyasi);
-        const TSonuc yukleme = VeriDosyalari::Yukle(T, FDizin, ayarlar, {1, true});
+        const TSonuc yukleme = VeriDosyalari::Yukle(T, FDizin, ayarlar, {1, true}, temelDizin);
         // Checked before the load's warning is shown: a failed run tells its reason in one line.
         if (T.YsAyar_T.RecordCount() == 0) {
             throw EKomutHatasi{QStringLiteral("Veri klasöründe yasal sabit kaydı yok: %1").arg(FDizin)};
@@ -536,11 +539,15 @@ int Calistir_(const QStringList& argumanlar, QTextStream& cikti, QTextStream& ha
     if (!topluDosya.isEmpty() && !girdiler.empty()) {
         throw EKomutHatasi{QStringLiteral("--toplu ile tek çalışan seçenekleri birlikte kullanılamaz.")};
     }
+    QString temelDizin;
     if (veriDizini.isEmpty()) {
-        veriDizini = ::VeriDizini(QCoreApplication::applicationDirPath());
+        // The window's folders; before the window's first start there is only the shipped data.
+        const TProgramKlasorleri klasorler = TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath());
+        veriDizini = QFileInfo(klasorler.Veri).isDir() ? klasorler.Veri : klasorler.Temel;
+        temelDizin = klasorler.Temel;
     }
 
-    THesap hesap(veriDizini, hata);
+    THesap hesap(veriDizini, hata, temelDizin);
     if (!topluDosya.isEmpty()) {
         return Toplu(hesap, topluDosya, bicim, cikti);
     }

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -27,16 +29,46 @@ QString KlasorHazirla(const QString& yol) {
     return klasor;
 }
 
-TNvGenelCmp::TNvGenelCmp(const QString& programDizini, QObject* parent)
-    : QObject(parent),
-      FProgramDizini(SonaBolu(programDizini.isEmpty() ? QCoreApplication::applicationDirPath() : programDizini)) {}
-
-QString TNvGenelCmp::VeriDizini() const {
-    return ::VeriDizini(FProgramDizini);
+TProgramKlasorleri TProgramKlasorleri::Tasinabilir(const QString& programDizini) {
+    TProgramKlasorleri k;
+    k.Program = SonaBolu(programDizini);
+    k.Veri = ::VeriDizini(k.Program);
+    k.Temel = k.Veri;
+    k.Ayar = k.Program + QStringLiteral("Settings/");
+    k.Aktarim = k.Program + QStringLiteral("TEMP/");
+    return k;
 }
 
+TProgramKlasorleri TProgramKlasorleri::Bul(const QString& programDizini) {
+    TProgramKlasorleri k = Tasinabilir(programDizini);
+    const QFileInfo program(k.Program);
+    const QFileInfo veri(k.Veri);
+    if (program.isWritable() && veri.isDir() && veri.isWritable()) {
+        return k;
+    }
+    // An installed program cannot write beside itself, nor should it: the user's files go to the user's folders.
+    const QString kullanici =
+        SonaBolu(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) + QStringLiteral("kelvarin/");
+    const QString onbellek =
+        SonaBolu(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) + QStringLiteral("kelvarin/");
+    k.Kurulu = true;
+    k.Veri = kullanici + QStringLiteral("Data/");
+    k.Ayar = kullanici + QStringLiteral("Settings/");
+    k.Aktarim = onbellek + QStringLiteral("TEMP/");
+    k.Temel = SonaBolu(QDir::cleanPath(k.Program + QStringLiteral("../share/kelvarin/Data")));
+    return k;
+}
+
+TNvGenelCmp::TNvGenelCmp(const QString& programDizini, QObject* parent)
+    : TNvGenelCmp(programDizini.isEmpty() ? TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath())
+                                          : TProgramKlasorleri::Tasinabilir(programDizini),
+                  parent) {}
+
+TNvGenelCmp::TNvGenelCmp(const TProgramKlasorleri& klasorler, QObject* parent)
+    : QObject(parent), FKlasorler(klasorler) {}
+
 QString TNvGenelCmp::DataDizini() const {
-    return KlasorHazirla(FProgramDizini + QStringLiteral("Settings/"));
+    return KlasorHazirla(FKlasorler.Ayar);
 }
 
 // The component would put a user-name level here; this program has none.

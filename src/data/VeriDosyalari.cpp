@@ -55,9 +55,14 @@ void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& sat
     ysAyar.Post();
 }
 
-TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
-                       bool saltOkunur) {
-    const QString yol = veriDizini + YasalSabitDosyasi;
+QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const QString& ad) {
+    const QString kendi = veriDizini + ad;
+    return temelDizin.isEmpty() || QFileInfo::exists(kendi) ? kendi : temelDizin + ad;
+}
+
+TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar, bool saltOkunur,
+                       const QString& temelDizin) {
+    const QString yol = TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi);
     if (QFileInfo::exists(yol)) {
         const QStringList satirlar = TemelDosyaSatirlari(yol);
         if (donem == 1 || donem == -1) {
@@ -113,15 +118,15 @@ TSonuc KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
 }
 
 // What stands in for a user file: the base file, when there is one.
-QString Yerine(const QString& veriDizini, const QString& temelAd, const QString& ne) {
-    return QFileInfo::exists(veriDizini + temelAd)
+QString Yerine(const QString& temelYol, const QString& temelAd, const QString& ne) {
+    return QFileInfo::exists(temelYol)
                ? QStringLiteral("%1 temel dosya %2 ile yüklendi").arg(ne, temelAd)
                : QStringLiteral("temel dosya %1 de bulunmadığından %2 boş kaldı").arg(temelAd, ne);
 }
 
 // A file the program ships or copies: what loads is used, a failure is told with the file's name.
-void TemelYukle(TBellekTablo& tablo, const QString& veriDizini, const QString& ad, TYuklemeSonucu& sonuc) {
-    const TSonuc yukleme = TabloDosyasi::Yukle(tablo, veriDizini + ad);
+void TemelYukle(TBellekTablo& tablo, const QString& yol, const QString& ad, TYuklemeSonucu& sonuc) {
+    const TSonuc yukleme = TabloDosyasi::Yukle(tablo, yol);
     if (!yukleme) {
         sonuc.Uyar(QStringLiteral("%1 eksiksiz yüklenemedi: %2. Yüklenebilen %3 kayıtla devam ediliyor.")
                        .arg(ad, yukleme.Hata)
@@ -172,7 +177,7 @@ void GeciciDosyalariSil(const QString& veriDizini) {
 }
 
 TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar,
-                     const TYuklemeSecenekleri& secenekler) {
+                     const TYuklemeSecenekleri& secenekler, const QString& temelDizin) {
     TYuklemeSonucu sonuc;
     const bool saltOkunur = secenekler.SaltOkunur;
     if (!saltOkunur) {
@@ -183,32 +188,33 @@ TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage&
     t.YsAyar_T.Open();
     if (!QFileInfo::exists(yasalKullanici) ||
         !KullaniciDosyasiYukle(t.YsAyar_T, veriDizini, YasalSabitKullaniciDosyasi,
-                               Yerine(veriDizini, YasalSabitDosyasi, QStringLiteral("yasal sabitler")), saltOkunur,
-                               sonuc)) {
-        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur));
+                               Yerine(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi), YasalSabitDosyasi,
+                                      QStringLiteral("yasal sabitler")),
+                               saltOkunur, sonuc)) {
+        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
     }
     if (!SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
         if (!saltOkunur) {
             QFile::remove(yasalKullanici);
         }
-        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur));
+        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
     }
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);
 
     t.SigGrup_T.Open();
-    const QString grupTemel = veriDizini + SigortaGrupDosyasi;
+    const QString grupTemel = TemelDosya(veriDizini, temelDizin, SigortaGrupDosyasi);
     const QString grupKullanici = veriDizini + SigortaGrupKullaniciDosyasi;
     if (QFileInfo::exists(grupKullanici) &&
         KullaniciDosyasiYukle(t.SigGrup_T, veriDizini, SigortaGrupKullaniciDosyasi,
-                              Yerine(veriDizini, SigortaGrupDosyasi, QStringLiteral("sigorta grupları")), saltOkunur,
+                              Yerine(grupTemel, SigortaGrupDosyasi, QStringLiteral("sigorta grupları")), saltOkunur,
                               sonuc)) {
         return sonuc;
     }
     if (!saltOkunur) {
         const TSonuc kopya = KopyaYoksaOlustur(grupTemel, grupKullanici);
         if (kopya) {
-            TemelYukle(t.SigGrup_T, veriDizini, SigortaGrupKullaniciDosyasi, sonuc);
+            TemelYukle(t.SigGrup_T, grupKullanici, SigortaGrupKullaniciDosyasi, sonuc);
             return sonuc;
         }
         // Without the copy the groups still come from the base file for this run; the exit tries the user file
@@ -217,7 +223,7 @@ TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage&
                                   "dosyasından alındı.")
                        .arg(SigortaGrupDosyasi, SigortaGrupKullaniciDosyasi, kopya.Hata));
     }
-    TemelYukle(t.SigGrup_T, veriDizini, SigortaGrupDosyasi, sonuc);
+    TemelYukle(t.SigGrup_T, grupTemel, SigortaGrupDosyasi, sonuc);
     return sonuc;
 }
 

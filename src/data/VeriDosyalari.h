@@ -32,11 +32,15 @@ QString TemelDeger(const QStringList& satirlar, const QString& ad);
 // updated, a missing one appended. AYKODU stays c whatever the file says.
 void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& satirlar);
 
-// Builds period records from data folder + "YasalSabit.Ini": -1 both, 1 the first, 7 the second (and the
-// second too while fewer than two records exist). Then stores the layout version in the settings store and
-// writes it, unless saltOkunur.
+// A base file: the data folder's own copy when it has one, else the shipped one in the base folder (empty: the
+// data folder itself).
+QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const QString& ad);
+
+// Builds period records from the base legal-constants file "YasalSabit.Ini" (TemelDosya): -1 both, 1 the first,
+// 7 the second (and the second too while fewer than two records exist). Then stores the layout version in the
+// settings store and writes it, unless saltOkunur.
 TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
-                       bool saltOkunur = false);
+                       bool saltOkunur = false, const QString& temelDizin = {});
 
 struct TYuklemeSecenekleri {
     int SeciliDonem = 1;     // AYKODU of the period tab shown
@@ -56,9 +60,10 @@ struct TYuklemeSonucu : TSonuc {
 // the user file (or the base file), the layout-version rule applies, the shown period is made current, the
 // insurance groups come from their user file (made from the base file when missing). A user file that does not
 // load whole is moved aside as <name>.bozuk-YYYYMMDD-HHMMSS, before anything is written, and the start goes on
-// as without it; read only, it is left where it is and not used.
+// as without it; read only, it is left where it is and not used. temelDizin holds the shipped base files for a
+// data folder without its own; empty: the data folder itself.
 TYuklemeSonucu Yukle(TBordroTablolari& tablolar, const QString& veriDizini, TNvStorage& ayarlar,
-                     const TYuklemeSecenekleri& secenekler = {});
+                     const TYuklemeSecenekleri& secenekler = {}, const QString& temelDizin = {});
 
 // The temporary files an interrupted replacement of one of the program's own files leaves in the data folder
 // (<file>.XXXXXX beside it); removed at start.

@@ -83,7 +83,15 @@ struct TKumSaati {
     TKumSaati& operator=(const TKumSaati&) = delete;
 };
 
-TSonuc CalismaKitabiDoldur(TNVRXDBGrid& grid, const QString& yol) {
+// The number a cell shows: its display text read back, so the workbook holds what the grid shows (46.613,56, not
+// 46613.5599999). A text that does not read back gives the value itself.
+double GosterilenSayi(const TAlan& alan, const QString& gorunen, const QLocale& yerel) {
+    bool tamam = false;
+    const double sayi = yerel.toDouble(gorunen, &tamam);
+    return tamam ? sayi : alan.AsFloat();
+}
+
+TSonuc CalismaKitabiDoldur(TNVRXDBGrid& grid, const QString& yol, const TKitapSecenekleri& secenekler) {
     lxw_workbook* kitap = workbook_new(QFile::encodeName(yol).constData());
     if (kitap == nullptr) {
         return TSonuc::Hatali(QStringLiteral("Çalışma kitabı oluşturulamadı: %1").arg(yol));
@@ -92,6 +100,8 @@ TSonuc CalismaKitabiDoldur(TNVRXDBGrid& grid, const QString& yol) {
     lxw_format* baslikBicimi = workbook_add_format(kitap);
     format_set_bold(baslikBicimi);
     format_set_align(baslikBicimi, LXW_ALIGN_CENTER);
+    lxw_format* kalinMetin = workbook_add_format(kitap);
+    format_set_bold(kalinMetin);
 
     const QList<TAktarimSutunu> sutunlar = AktarimSutunlari(grid);
     const QLocale yerel = SayiBicim::TurkceYerel();
@@ -103,49 +113,60 @@ TSonuc CalismaKitabiDoldur(TNVRXDBGrid& grid, const QString& yol) {
     };
     // Columns are written by index, so there is no limit of 26 as with letter addresses.
     QList<lxw_format*> bicimler;
+    QList<lxw_format*> kalinBicimler;
     QList<double> genislikler;
     for (qsizetype p = 0; p < sutunlar.size(); ++p) {
         const TAktarimSutunu& s = sutunlar[p];
         yaz(worksheet_write_string(sayfa, 0, lxw_col_t(p), s.Baslik.toUtf8().constData(), baslikBicimi));
         lxw_format* bicim = nullptr;
+        lxw_format* kalin = kalinMetin;
         if (SayiAlani(s.Alan)) {
             const QString sayiBicimi = CalismaKitabiSayiBicimi(s.Alan.Tanim().DisplayFormat);
             if (!sayiBicimi.isEmpty()) {
                 bicim = workbook_add_format(kitap);
                 format_set_num_format(bicim, sayiBicimi.toUtf8().constData());
+                kalin = workbook_add_format(kitap);
+                format_set_num_format(kalin, sayiBicimi.toUtf8().constData());
+                format_set_bold(kalin);
             }
         }
         bicimler << bicim;
+        kalinBicimler << kalin;
         // Bold titles take about a tenth more room.
         genislikler << s.Baslik.size() * 1.1;
     }
+    worksheet_freeze_panes(sayfa, 1, 0);
 
     {
         TKumSaati kumSaati;
         lxw_row_t satir = 0;
-        AktarimKayitlariniGez(grid.DataSource()->Tablo(), [&] {
+        TBellekTablo& tablo = grid.DataSource()->Tablo();
+        AktarimKayitlariniGez(tablo, [&] {
             ++satir;
+            const bool kalinSatir = secenekler.KalinSatir && secenekler.KalinSatir(tablo.GecerliKayit());
             for (qsizetype p = 0; p < sutunlar.size(); ++p) {
                 const TAlan& alan = sutunlar[p].Alan;
                 if (!alan.Gecerli() || alan.IsNull()) {
                     continue;
                 }
                 const auto sutun = lxw_col_t(p);
+                lxw_format* bicim = kalinSatir ? kalinBicimler[p] : bicimler[p];
                 QString gorunen;
                 if (SayiAlani(alan)) {
                     // Zero and negative amounts leave the cell empty.
                     if (alan.AsFloat() > 0) {
-                        yaz(worksheet_write_number(sayfa, satir, sutun, GosterilenDeger(alan), bicimler[p]));
                         gorunen = GosterimMetni(alan, yerel);
+                        yaz(worksheet_write_number(sayfa, satir, sutun, GosterilenSayi(alan, gorunen, yerel), bicim));
                     }
                 } else if (alan.DataType() == TAlanTipi::Boolean) {
-                    yaz(worksheet_write_boolean(sayfa, satir, sutun, alan.AsBoolean(), nullptr));
+                    yaz(worksheet_write_boolean(sayfa, satir, sutun, alan.AsBoolean(), kalinSatir ? bicim : nullptr));
                     gorunen = alan.AsBoolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
                 } else {
                     gorunen = alan.AsString();
-                    yaz(worksheet_write_string(sayfa, satir, sutun, gorunen.toUtf8().constData(), nullptr));
+                    yaz(worksheet_write_string(sayfa, satir, sutun, gorunen.toUtf8().constData(),
+                                               kalinSatir ? bicim : nullptr));
                 }
-                genislikler[p] = std::max(genislikler[p], double(gorunen.size()));
+                genislikler[p] = std::max(genislikler[p], double(gorunen.size()) * (kalinSatir ? 1.1 : 1.0));
             }
         });
     }
@@ -236,7 +257,7 @@ TSonuc GridMetniYaz(TNVRXDBGrid& grid, QIODevice& hedef, const QString& sifre,
     return AktarimCihazaYaz(hedef, metin.toUtf8());
 }
 
-TSonuc GridCalismaKitabiYaz(TNVRXDBGrid& grid, QIODevice& hedef) {
+TSonuc GridCalismaKitabiYaz(TNVRXDBGrid& grid, QIODevice& hedef, const TKitapSecenekleri& secenekler) {
     if (!grid.DataSetActive()) {
         return TSonuc::Hatali(QStringLiteral("Aktarılacak tablo açık değil."));
     }
@@ -246,7 +267,7 @@ TSonuc GridCalismaKitabiYaz(TNVRXDBGrid& grid, QIODevice& hedef) {
         return TSonuc::Hatali(QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(gecici.errorString()));
     }
     const QString yol = gecici.filePath(QStringLiteral("kitap.xlsx"));
-    if (TSonuc sonuc = CalismaKitabiDoldur(grid, yol); !sonuc) {
+    if (TSonuc sonuc = CalismaKitabiDoldur(grid, yol, secenekler); !sonuc) {
         return sonuc;
     }
     QByteArray kitap;
@@ -254,6 +275,15 @@ TSonuc GridCalismaKitabiYaz(TNVRXDBGrid& grid, QIODevice& hedef) {
         return sonuc;
     }
     return AktarimCihazaYaz(hedef, kitap);
+}
+
+TSonuc GridCalismaKitabiKaydet(TNVRXDBGrid& grid, const QString& dosya, const TKitapSecenekleri& secenekler) {
+    QBuffer icerik;
+    icerik.open(QIODevice::WriteOnly);
+    if (TSonuc sonuc = GridCalismaKitabiYaz(grid, icerik, secenekler); !sonuc) {
+        return sonuc;
+    }
+    return DosyaIslemleri::DosyaYaz(dosya, icerik.data());
 }
 
 TSonuc BosAktarimDosyasi(const QString& tabanAd, QString& dosya) {
@@ -275,7 +305,7 @@ TSonuc BosAktarimDosyasi(const QString& tabanAd, QString& dosya) {
                               .arg(EnFazlaAktarimNumarasi));
 }
 
-TSonuc GridExceleAktar(TNVRXDBGrid& grid, const QString& tabanAd, int mod, const QString& sifre) {
+TSonuc GridExceleAktar(TNVRXDBGrid& grid, const QString& tabanAd, TAktarimModu mod, const QString& sifre) {
     if (!grid.DataSetActive()) {
         return TSonuc::Tamam();
     }
@@ -287,7 +317,8 @@ TSonuc GridExceleAktar(TNVRXDBGrid& grid, const QString& tabanAd, int mod, const
     QBuffer icerik;
     icerik.open(QIODevice::WriteOnly);
     QString dosya;
-    if (mod == 1 || mod == 3) {
+    const bool metin = mod == TAktarimModu::Metin || mod == TAktarimModu::OpenOffice;
+    if (metin) {
         if (TSonuc sonuc = GridMetniYaz(grid, icerik, sifre, [&] { ilerleme.Ilerle(); }); !sonuc) {
             return sonuc;
         }
@@ -303,7 +334,14 @@ TSonuc GridExceleAktar(TNVRXDBGrid& grid, const QString& tabanAd, int mod, const
     if (TSonuc sonuc = DosyaIslemleri::DosyaYaz(dosya, icerik.data()); !sonuc) {
         return sonuc;
     }
-    HesapTablosundaAc(dosya, mod == 3 ? QStringList{QStringLiteral("-o")} : QStringList{});
+    QStringList secenekler;
+    if (mod == TAktarimModu::OpenOffice) {
+        secenekler << QStringLiteral("-o");
+    }
+    if (metin) {
+        secenekler << QStringLiteral("--infilter=") + MetinAktarimSuzgeci;
+    }
+    HesapTablosundaAc(dosya, secenekler);
     return TSonuc::Tamam();
 }
 

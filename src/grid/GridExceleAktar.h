@@ -13,10 +13,18 @@
 class QIODevice;
 class TNVRXDBGrid;
 
-// The grid's spreadsheet export. Modes 1 and 3 write a tab-separated text file, base name + n + ".txt" with the
-// first free n, in UTF-8 without byte-order mark and with CR LF lines; any other mode writes a workbook, base
-// name + "0.xlsx". The file is then opened in the spreadsheet program (mode 3 with its -o option). A password
-// that is not blank enciphers every record cell; the title line then ends with the check cell and the marker.
+// The grid's spreadsheet export. The text modes write a tab-separated text file, base name + n + ".txt" with the
+// first free n, in UTF-8 without byte-order mark and with CR LF lines; the workbook mode writes base name +
+// "0.xlsx". The file is then opened in the spreadsheet program, a text file with the import options that read it
+// as written. A password that is not blank enciphers every record cell; the title line then ends with the check
+// cell and the marker.
+
+// What an export produces and how it is opened.
+enum class TAktarimModu {
+    Kitap = 0,      // a workbook
+    Metin = 1,      // tab-separated text
+    OpenOffice = 3, // the same text, opened with the spreadsheet program's -o option
+};
 
 inline const QString SifreliAktarimIsareti = QStringLiteral("SAWED!!125");
 // Enciphered with the password into the title line, so that a reader can test a password before the cells.
@@ -26,12 +34,25 @@ inline constexpr int EnFazlaAktarimNumarasi = 1000;
 
 // Without a data source or with a closed data set nothing happens. A progress bar runs on the grid's status bar
 // meanwhile.
-TSonuc GridExceleAktar(TNVRXDBGrid& grid, const QString& tabanAd, int mod, const QString& sifre);
+TSonuc GridExceleAktar(TNVRXDBGrid& grid, const QString& tabanAd, TAktarimModu mod, const QString& sifre);
+
+// The import options of LibreOffice's text filter for the text export: tab only, text delimiter '"', UTF-8
+// (76), from line 1, Turkish (1055), so that "40.207,53" arrives as a number and the Turkish letters intact.
+inline const QString MetinAktarimSuzgeci = QStringLiteral("Text - txt - csv (StarCalc):9,34,76,1,,1055");
 
 // The writers behind it. kayitSonrasi runs after each record.
 TSonuc GridMetniYaz(TNVRXDBGrid& grid, QIODevice& hedef, const QString& sifre = {},
                     const std::function<void()>& kayitSonrasi = {});
-TSonuc GridCalismaKitabiYaz(TNVRXDBGrid& grid, QIODevice& hedef);
+
+struct TKitapSecenekleri {
+    // Rows (0-based, in table order) written in bold, as the totals row.
+    std::function<bool(int kayit)> KalinSatir;
+};
+// Titles bold and centred, the first row frozen, widths fitted to the texts; amounts are numbers with the value
+// the grid shows (rounded as shown), with the grouping and decimals of the field's display format.
+TSonuc GridCalismaKitabiYaz(TNVRXDBGrid& grid, QIODevice& hedef, const TKitapSecenekleri& secenekler = {});
+// The same into a file, replaced through a temporary file.
+TSonuc GridCalismaKitabiKaydet(TNVRXDBGrid& grid, const QString& dosya, const TKitapSecenekleri& secenekler = {});
 
 // The first free text file base name + n + ".txt": one that the spreadsheet program does not hold open (no lock
 // file ".~lock.NAME#" beside it) and that can be opened for writing, which empties it. After

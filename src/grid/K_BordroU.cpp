@@ -1,13 +1,25 @@
 #include "grid/K_BordroU.h"
 
+#include "common/DosyaIslemleri.h"
+#include "common/Saat.h"
+#include "common/SayiBicim.h"
+#include "data/PersonelSecenekleri.h"
+#include "grid/GridExceleAktar.h"
+#include "grid/GridKomutlari.h"
+#include "grid/GridRaporu.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/TabloYerlesim.h"
+#include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,20 +84,26 @@ TGridSutunlari TK_BordroF::TasarimSutunlari(const QFont& yazi) {
     return sutunlar;
 }
 
+bool TK_BordroF::ToplamSatiri(const TBellekTablo& bordro, int kayit) {
+    const TAlan ayKodu = const_cast<TBellekTablo&>(bordro).FindField(QStringLiteral("AY_KODU"));
+    const TDeger& d = bordro.Deger(kayit, ayKodu.Index());
+    return (d.Bos ? 0 : d.Sayi) < 1;
+}
+
 void TK_BordroF::NVRXDBGrid1GetCellParams(const TVeriKaynagi& kaynak, int satir, TRenk& arka, TRenk& yazi) {
-    const TBellekTablo& tablo = kaynak.Tablo();
-    const TAlan ayKodu = const_cast<TBellekTablo&>(tablo).FindField(QStringLiteral("AY_KODU"));
-    const TDeger& d = tablo.Deger(satir, ayKodu.Index());
-    // The totals row has no month.
-    if ((d.Bos ? 0 : d.Sayi) < 1) {
+    if (ToplamSatiri(kaynak.Tablo(), satir)) {
         arka = Renk::clRed;
         yazi = Renk::clWhite;
     }
 }
 
-TK_BordroF::TK_BordroF(TVeriKaynagi* bordroKaynagi, const QString& veriDizini, QWidget* anaPencere)
+TK_BordroF::TK_BordroF(TVeriKaynagi* bordroKaynagi, TVeriKaynagi* persKaynagi, const QString& veriDizini,
+                       QWidget* anaPencere)
     : QDialog(anaPencere), NVRXDBGrid1(new TNVRXDBGrid(this)), Kapat(new QAction(QStringLiteral("Kapat"), this)),
-      FVeriDizini(veriDizini) {
+      ExcelKitabiKaydet(new QAction(QStringLiteral("Excel Kitabı Olarak Kaydet… (.xlsx)"), this)),
+      Yazdir(new QAction(QStringLiteral("Yazdır…"), this)),
+      PDFKaydet(new QAction(QStringLiteral("PDF Olarak Kaydet…"), this)),
+      Kopyala(new QAction(QStringLiteral("Kopyala"), this)), FPersKaynagi(persKaynagi), FVeriDizini(veriDizini) {
     setObjectName(QStringLiteral("K_BordroF"));
     setFixedSize(833, 439);
     const QFont yazi(QStringLiteral("Tahoma"), 8, QFont::Bold);
@@ -114,7 +132,8 @@ TK_BordroF::TK_BordroF(TVeriKaynagi* bordroKaynagi, const QString& veriDizini, Q
     baslikDuzeni->addWidget(kapatDugmesi);
 
     NVRXDBGrid1->setObjectName(QStringLiteral("NVRXDBGrid1"));
-    NVRXDBGrid1->setAccessibleName(QStringLiteral("Hesaplama Detayları"));
+    // The table is announced by the window's own title.
+    NVRXDBGrid1->ErisimAdiAyarla(etiket->text());
     NVRXDBGrid1->SetReadOnly(true);
     NVRXDBGrid1->SetColumns(TasarimSutunlari(yazi));
     NVRXDBGrid1->SetDataSource(bordroKaynagi);
@@ -123,6 +142,17 @@ TK_BordroF::TK_BordroF(TVeriKaynagi* bordroKaynagi, const QString& veriDizini, Q
                                                    TRenk& yaziRengi) {
         NVRXDBGrid1GetCellParams(*bordroKaynagi, satir, arka, yaziRengi);
     };
+
+    ExcelKitabiKaydet->setObjectName(QStringLiteral("ExcelKitabiKaydet"));
+    Yazdir->setObjectName(QStringLiteral("Yazdir"));
+    PDFKaydet->setObjectName(QStringLiteral("PDFKaydet"));
+    Kopyala->setObjectName(QStringLiteral("Kopyala"));
+    Kopyala->setShortcut(QKeySequence::Copy);
+    addAction(Kopyala);
+    connect(ExcelKitabiKaydet, &QAction::triggered, this, &TK_BordroF::ExcelKitabiKaydetExecute);
+    connect(Yazdir, &QAction::triggered, this, &TK_BordroF::YazdirExecute);
+    connect(PDFKaydet, &QAction::triggered, this, &TK_BordroF::PDFKaydetExecute);
+    connect(Kopyala, &QAction::triggered, this, &TK_BordroF::KopyalaExecute);
 
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -138,9 +168,139 @@ void TK_BordroF::showEvent(QShowEvent* olay) {
 
 // At every showing: the layout the grid has now becomes the original one, then the user's layout is applied.
 void TK_BordroF::FormShow() {
-    const QString ad = FVeriDizini + objectName() + u'_' + NVRXDBGrid1->objectName();
-    TabloYerlesimKaydet(*NVRXDBGrid1, ad + QStringLiteral("_o.ini"));
-    TabloYerlesimYukle(*NVRXDBGrid1, ad + QStringLiteral(".ini"));
+    TabloYerlesimKaydet(*NVRXDBGrid1, VeriKlasoruYerlesimAdi(FVeriDizini, *NVRXDBGrid1, TYerlesimTuru::Orjinal));
+    TabloYerlesimYukle(*NVRXDBGrid1, VeriKlasoruYerlesimAdi(FVeriDizini, *NVRXDBGrid1, TYerlesimTuru::Kayitli));
+}
+
+void TK_BordroF::MenuyuBagla(QMenu* menu) {
+    NVRXDBGrid1->SetPopupMenu(menu);
+    const QList<QAction*> girisler = menu->actions();
+    qsizetype html = 0;
+    while (html < girisler.size() && girisler[html]->objectName() != u"HTMLeAktar") {
+        ++html;
+    }
+    QAction* sonraki = html + 1 < girisler.size() ? girisler[html + 1] : nullptr;
+    const QList<QAction*> kendi{ExcelKitabiKaydet, Yazdir, PDFKaydet, Kopyala};
+    menu->insertActions(sonraki, kendi);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, kendi] {
+        const bool bu = TNVRXDBGrid::MenuyuAcan(menu) == NVRXDBGrid1;
+        for (QAction* a : kendi) {
+            a->setVisible(bu);
+        }
+    });
+}
+
+// The personnel record's field; invalid without a record.
+static TAlan PersonelAlani(TVeriKaynagi* kaynak, const char* ad) {
+    if (kaynak == nullptr || !kaynak->Tablo().Active() || kaynak->Tablo().RecordCount() == 0) {
+        return {};
+    }
+    return kaynak->Tablo().FindField(QString::fromLatin1(ad));
+}
+
+QString TK_BordroF::VarsayilanDosyaAdi(const QString& uzanti) const {
+    const TAlan tip = PersonelAlani(FPersKaynagi, "HESAPLAMA_TIPI");
+    const TAlan maas = PersonelAlani(FPersKaynagi, "MAAS_1");
+    const double tutar = maas.Gecerli() ? maas.AsFloat() : 0;
+    // A plain number that any file system takes: no grouping, kuruş only when there are some.
+    const QLocale yerel = SayiBicim::TurkceYerel();
+    QString tutarMetni = yerel.toString(tutar, 'f', 2);
+    tutarMetni.remove(yerel.groupSeparator());
+    if (tutarMetni.endsWith(QStringLiteral(",00"))) {
+        tutarMetni.chop(3);
+    }
+    const bool net = tip.Gecerli() && tip.AsInteger() == 2;
+    const QString klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(klasor.isEmpty() ? QDir::homePath() : klasor)
+        .filePath(QStringLiteral("Bordro-%1-%2-%3.%4")
+                      .arg(Saat::Simdi().date().year())
+                      .arg(net ? QStringLiteral("net") : QStringLiteral("brüt"), tutarMetni, uzanti));
+}
+
+TRaporBasligi TK_BordroF::RaporBasligi() const {
+    TRaporBasligi b;
+    const QLocale yerel = SayiBicim::TurkceYerel();
+    b.Baslik = QStringLiteral("Hesaplama Detayları");
+    b.AltBaslik =
+        windowTitle() + QStringLiteral("  •  ") + yerel.toString(Saat::Simdi(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    const auto metin = [&](const TAlan& a) {
+        switch (a.DataType()) {
+        case TAlanTipi::Boolean:
+            return a.AsBoolean() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+        case TAlanTipi::Integer:
+            if (a.FieldName() == u"HESAPLAMA_TIPI") {
+                return SecenekMetni(HesaplamaTipleri, a.AsInteger());
+            }
+            if (a.FieldName() == u"SAKATLIK_DERECESI") {
+                return SecenekMetni(SakatlikDereceleri, a.AsInteger());
+            }
+            return a.DisplayText(yerel);
+        default:
+            return a.DisplayText(yerel);
+        }
+    };
+    const auto ekle = [&](QList<std::pair<QString, QString>>& liste, const char* ad) {
+        if (const TAlan a = PersonelAlani(FPersKaynagi, ad); a.Gecerli()) {
+            liste.append({a.Tanim().DisplayLabel, metin(a)});
+        }
+    };
+    for (const char* ad : {"MAAS_1", "MAAS_2", "HESAPLAMA_TIPI", "PERSONEL_GRUBU", "SAKATLIK_DERECESI", "BIRIKMIS_GV",
+                           "AGI", "ES_AGI", "COCUK_AGI", "HAYAT_SIGORTASI", "BIREYSEL_EMEKLILIK", "PRIM_TUTARI",
+                           "IKRAMIYE_TUTARI", "HARCIRAH_TUTARI", "ISV_INDIRIMI"}) {
+        ekle(b.Girdiler, ad);
+    }
+    for (const char* ad : {"HES_BRUTMAAS", "HES_NETMAASI", "HES_ISV_MALIYETI"}) {
+        ekle(b.Ozet, ad);
+    }
+    const TBellekTablo* bordro = NVRXDBGrid1->DataSource() != nullptr ? &NVRXDBGrid1->DataSource()->Tablo() : nullptr;
+    b.KalinSatir = [bordro](int kayit) { return bordro != nullptr && ToplamSatiri(*bordro, kayit); };
+    return b;
+}
+
+void TK_BordroF::ExcelKitabiKaydetExecute() {
+    const std::optional<QString> dosya =
+        KayitDosyasiSec(this, ExcelKitabiKaydet->text(), VarsayilanDosyaAdi(QStringLiteral("xlsx")),
+                        QStringLiteral("Excel Kitabı (*.xlsx)"));
+    if (!dosya) {
+        return;
+    }
+    TKitapSecenekleri secenekler;
+    secenekler.KalinSatir = RaporBasligi().KalinSatir;
+    if (const TSonuc sonuc = GridCalismaKitabiKaydet(*NVRXDBGrid1, *dosya, secenekler); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TK_BordroF::YazdirExecute() {
+    QPrinter yazici(QPrinter::HighResolution);
+    RaporSayfasiAyarla(yazici);
+    yazici.setDocName(VarsayilanDosyaAdi(QStringLiteral("pdf")).section(u'/', -1));
+    if (!YazdirmaSec(this, yazici)) {
+        return;
+    }
+    if (const TSonuc sonuc = GridRaporuCiz(*NVRXDBGrid1, RaporBasligi(), yazici); !sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TK_BordroF::PDFKaydetExecute() {
+    const std::optional<QString> dosya = KayitDosyasiSec(
+        this, PDFKaydet->text(), VarsayilanDosyaAdi(QStringLiteral("pdf")), QStringLiteral("PDF Belgesi (*.pdf)"));
+    if (!dosya) {
+        return;
+    }
+    QByteArray pdf;
+    TSonuc sonuc = GridRaporuPDF(*NVRXDBGrid1, RaporBasligi(), pdf);
+    if (sonuc) {
+        sonuc = DosyaIslemleri::DosyaYaz(*dosya, pdf);
+    }
+    if (!sonuc) {
+        BilgiVer(sonuc.Hata);
+    }
+}
+
+void TK_BordroF::KopyalaExecute() {
+    NVRXDBGrid1->Kopyala();
 }
 
 void TK_BordroF::Goster(const QString& baslik) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "data/BellekTablo.h"
 #include "grid/GridSutunu.h"
 
 #include <QDialog>
 
 class QAction;
 class QFont;
+class QMenu;
+struct TRaporBasligi;
 class TNVRXDBGrid;
 class TVeriKaynagi;
 struct TGridSutunu;
@@ -16,10 +19,28 @@ class TK_BordroF : public QDialog {
     Q_OBJECT
 
 public:
-    TK_BordroF(TVeriKaynagi* bordroKaynagi, const QString& veriDizini, QWidget* anaPencere);
+    // persKaynagi: the personnel record whose inputs and results the printed payroll shows.
+    TK_BordroF(TVeriKaynagi* bordroKaynagi, TVeriKaynagi* persKaynagi, const QString& veriDizini, QWidget* anaPencere);
 
     // Selects the first column and shows the window with the main window's caption.
     void Goster(const QString& baslik);
+
+    // The grid takes the main window's grid menu, and the menu gains the window's own entries after
+    // "HTML' ye Aktar", shown only when this grid opens it.
+    void MenuyuBagla(QMenu* menu);
+
+    // The window's own grid entries.
+    void ExcelKitabiKaydetExecute();
+    void YazdirExecute();
+    void PDFKaydetExecute();
+    void KopyalaExecute();
+
+    // Documents folder + "Bordro-<year>-<brüt|net>-<first period's wage>." + uzanti.
+    QString VarsayilanDosyaAdi(const QString& uzanti) const;
+    // Title, date, the inputs and the summary of the personnel record.
+    TRaporBasligi RaporBasligi() const;
+    // The totals row has no month.
+    static bool ToplamSatiri(const TBellekTablo& bordro, int kayit);
 
     // The columns as the window is designed.
     static TGridSutunlari TasarimSutunlari(const QFont& yazi);
@@ -28,6 +49,10 @@ public:
 
     TNVRXDBGrid* NVRXDBGrid1;
     QAction* Kapat;
+    QAction* ExcelKitabiKaydet;
+    QAction* Yazdir;
+    QAction* PDFKaydet;
+    QAction* Kopyala;
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -35,5 +60,6 @@ protected:
 private:
     void FormShow();
 
+    TVeriKaynagi* FPersKaynagi;
     QString FVeriDizini;
 };

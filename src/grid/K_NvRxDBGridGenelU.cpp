@@ -2,13 +2,10 @@
 
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
-#include "grid/DBGCustomize.h"
-#include "grid/GridExceleAktar.h"
-#include "grid/HTMLeAktar.h"
+#include "grid/GridKomutlari.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Nv_SecCiktiU.h"
 #include "grid/PanelBoyutu.h"
-#include "grid/TabloYerlesim.h"
 #include "grid/TamEkranU.h"
 #include "widgets/GenelU.h"
 #include "widgets/NvZendorGenelU.h"
@@ -35,12 +32,6 @@ namespace {
 QPointer<TK_NvRxDBGridGenelF>& TekForm() {
     static QPointer<TK_NvRxDBGridGenelF> form;
     return form;
-}
-
-QAction* Giris(QMenu* menu, const char* ad, const QString& metin) {
-    QAction* a = menu->addAction(metin);
-    a->setObjectName(QString::fromLatin1(ad));
-    return a;
 }
 
 QDate Sifirinci() {
@@ -70,53 +61,44 @@ private:
 
 } // namespace
 
-TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt::Window) {
+TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt::Window), FKomutlar(KomutYeri()) {
     setObjectName(QStringLiteral("K_NvRxDBGridGenelF"));
     setWindowTitle(QStringLiteral("Tablo İşlemleri"));
     hide();
 
     PopupGrid = new QMenu(this);
     PopupGrid->setObjectName(QStringLiteral("PopupGrid"));
-    TabloYerlesiminiKaydet = Giris(PopupGrid, "TabloYerlesiminiKaydet", QStringLiteral("Tablo Yerleşimini Kaydet"));
+    const auto giris = [this](const char* ad, const QString& metin, std::function<void(TNVRXDBGrid&)> komut) {
+        return TGridKomutlari::Giris(*PopupGrid, ad, metin, std::move(komut));
+    };
+    TabloYerlesiminiKaydet = giris("TabloYerlesiminiKaydet", QStringLiteral("Tablo Yerleşimini Kaydet"),
+                                   [this](TNVRXDBGrid& g) { FKomutlar.TabloYerlesiminiKaydet(g); });
     KayitliTabloYerlesiminiYukle =
-        Giris(PopupGrid, "KayitliTabloYerlesiminiYukle", QStringLiteral("Kayıtlı Tablo Yerleşimini Yükle"));
+        giris("KayitliTabloYerlesiminiYukle", QStringLiteral("Kayıtlı Tablo Yerleşimini Yükle"),
+              [this](TNVRXDBGrid& g) { FKomutlar.TabloYerlesiminiYukle(g, TYerlesimTuru::Kayitli); });
     PopupGrid->addSeparator();
     OrjinalTabloYerlesiminiYukle =
-        Giris(PopupGrid, "OrjinalTabloYerlesiminiYukle", QStringLiteral("Orjinal Tablo Yerleşimini Yükle"));
+        giris("OrjinalTabloYerlesiminiYukle", QStringLiteral("Orjinal Tablo Yerleşimini Yükle"),
+              [this](TNVRXDBGrid& g) { FKomutlar.TabloYerlesiminiYukle(g, TYerlesimTuru::Orjinal); });
     PopupGrid->addSeparator();
-    ExceleAktar = Giris(PopupGrid, "ExceleAktar", QStringLiteral("Excel' e Aktar"));
-    OpenOfficeAktar = Giris(PopupGrid, "OpenOfficeAktar", QStringLiteral("Open Office Aktar"));
-    HTMLyeAktar = Giris(PopupGrid, "HTMLyeAktar", QStringLiteral("HTML' ye Aktar"));
-    SeciliCikti = Giris(PopupGrid, "SeciliCikti", QStringLiteral("Seçili Çıktı"));
+    ExceleAktar = giris("ExceleAktar", QStringLiteral("Excel' e Aktar"),
+                        [this](TNVRXDBGrid& g) { FKomutlar.ExceleAktar(g, TAktarimModu::Metin); });
+    OpenOfficeAktar = giris("OpenOfficeAktar", QStringLiteral("Open Office Aktar"),
+                            [this](TNVRXDBGrid& g) { FKomutlar.ExceleAktar(g, TAktarimModu::OpenOffice); });
+    HTMLyeAktar =
+        giris("HTMLyeAktar", QStringLiteral("HTML' ye Aktar"), [this](TNVRXDBGrid& g) { FKomutlar.HTMLeAktar(g); });
+    SeciliCikti = giris("SeciliCikti", QStringLiteral("Seçili Çıktı"), [this](TNVRXDBGrid& g) { SeciliCiktiClick(g); });
     PopupGrid->addSeparator();
-    CokluSecim = Giris(PopupGrid, "CokluSecim", QStringLiteral("Çoklu Seçim"));
-    Ozellestir = Giris(PopupGrid, "Ozellestir", QStringLiteral("Özelleştir"));
-    TamEkran = Giris(PopupGrid, "TamEkran", QStringLiteral("Tam Ekran"));
-    AlanAl = Giris(PopupGrid, "AlanAl", QStringLiteral("****** Alan Al ******"));
+    CokluSecim = giris("CokluSecim", QStringLiteral("Çoklu Seçim"), [this](TNVRXDBGrid& g) { CokluSecimClick(g); });
+    Ozellestir = giris("Ozellestir", QStringLiteral("Özelleştir"), [this](TNVRXDBGrid& g) { FKomutlar.Ozellestir(g); });
+    TamEkran = giris("TamEkran", QStringLiteral("Tam Ekran"), [this](TNVRXDBGrid& g) { TamEkranClick(g); });
+    AlanAl = giris("AlanAl", QStringLiteral("****** Alan Al ******"), [this](TNVRXDBGrid& g) { AlanAlClick(g); });
 
     connect(PopupGrid, &QMenu::aboutToShow, this, [this] {
         if (TNVRXDBGrid* g = Acan()) {
             PopupGridPopup(*g);
         }
     });
-    const auto bagla = [this](QAction* giris, void (TK_NvRxDBGridGenelF::*islem)(TNVRXDBGrid&)) {
-        connect(giris, &QAction::triggered, this, [this, islem] {
-            if (TNVRXDBGrid* g = Acan()) {
-                (this->*islem)(*g);
-            }
-        });
-    };
-    bagla(TabloYerlesiminiKaydet, &TK_NvRxDBGridGenelF::TabloYerlesiminiKaydetClick);
-    bagla(KayitliTabloYerlesiminiYukle, &TK_NvRxDBGridGenelF::KayitliTabloYerlesiminiYukleClick);
-    bagla(OrjinalTabloYerlesiminiYukle, &TK_NvRxDBGridGenelF::OrjinalTabloYerlesiminiYukleClick);
-    bagla(ExceleAktar, &TK_NvRxDBGridGenelF::ExceleAktarClick);
-    bagla(OpenOfficeAktar, &TK_NvRxDBGridGenelF::OpenOfficeAktarClick);
-    bagla(HTMLyeAktar, &TK_NvRxDBGridGenelF::HTMLyeAktarClick);
-    bagla(SeciliCikti, &TK_NvRxDBGridGenelF::SeciliCiktiClick);
-    bagla(CokluSecim, &TK_NvRxDBGridGenelF::CokluSecimClick);
-    bagla(Ozellestir, &TK_NvRxDBGridGenelF::OzellestirClick);
-    bagla(TamEkran, &TK_NvRxDBGridGenelF::TamEkranClick);
-    bagla(AlanAl, &TK_NvRxDBGridGenelF::AlanAlClick);
 
     PanelBLOB = new QWidget(this, Qt::Window);
     PanelBLOB->setObjectName(QStringLiteral("PanelBLOB"));
@@ -327,68 +309,36 @@ void TK_NvRxDBGridGenelF::PopupGridPopup(TNVRXDBGrid& grid) {
     }
 }
 
-void TK_NvRxDBGridGenelF::TabloYerlesiminiKaydetClick(TNVRXDBGrid& grid) {
-    const TNvZendorGenelCmp* genel = Genel(grid);
-    if (genel == nullptr) {
-        return;
-    }
-    const TSonuc sonuc =
-        TabloYerlesimKaydet(grid, GridKlasoru(*genel) + YerlesimAdi(grid, true) + QStringLiteral(".ini"));
-    if (!sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
-}
-
-void TK_NvRxDBGridGenelF::YerlesimYukle(TNVRXDBGrid& grid, const QString& ek) {
-    const TNvZendorGenelCmp* genel = Genel(grid);
-    if (genel == nullptr) {
-        return;
-    }
-    QPointer<TNVRXDBGrid> g(&grid);
-    const TSonuc sonuc = TabloYerlesimYukle(grid, GridKlasoru(*genel) + YerlesimAdi(grid, false) + ek);
-    if (!sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
-    if (g != nullptr && g->OnCustomize) {
-        g->OnCustomize(*g);
-    }
-}
-
-void TK_NvRxDBGridGenelF::KayitliTabloYerlesiminiYukleClick(TNVRXDBGrid& grid) {
-    YerlesimYukle(grid, QStringLiteral(".ini"));
-}
-
-void TK_NvRxDBGridGenelF::OrjinalTabloYerlesiminiYukleClick(TNVRXDBGrid& grid) {
-    YerlesimYukle(grid, QStringLiteral("_o.ini"));
-}
-
 QString TK_NvRxDBGridGenelF::AktarimTabanAdi(const TNVRXDBGrid& grid) {
     const TNvZendorGenelCmp* genel = Genel(grid);
-    const QString program = genel != nullptr ? genel->ProgramDizini() : QCoreApplication::applicationDirPath() + u'/';
-    return program + QStringLiteral("TEMP/Temp");
+    return (genel != nullptr ? genel->AktarimDizini()
+                             : TProgramKlasorleri::Bul(QCoreApplication::applicationDirPath()).Aktarim) +
+           QStringLiteral("Temp");
 }
 
-void TK_NvRxDBGridGenelF::TabloyuAktar(TNVRXDBGrid& grid, int mod) {
-    TNvGridHost* host = Host(grid);
-    QString sifre = host != nullptr ? host->ExportPassword : QString();
-    if (host != nullptr && host->OnBeforeExport) {
-        host->OnBeforeExport(*host, grid, sifre);
-    }
-    const TSonuc sonuc =
-        mod == 0 ? HTMLeAktar(grid, AktarimTabanAdi(grid)) : GridExceleAktar(grid, AktarimTabanAdi(grid), mod, sifre);
-    if (!sonuc) {
-        BilgiVer(sonuc.Hata);
-    }
-}
-
-void TK_NvRxDBGridGenelF::ExceleAktarClick(TNVRXDBGrid& grid) {
-    TabloyuAktar(grid, 1);
-}
-void TK_NvRxDBGridGenelF::OpenOfficeAktarClick(TNVRXDBGrid& grid) {
-    TabloyuAktar(grid, 3);
-}
-void TK_NvRxDBGridGenelF::HTMLyeAktarClick(TNVRXDBGrid& grid) {
-    TabloyuAktar(grid, 0);
+// Layouts in the grid folder of the general component, exports with the host's password after its hook.
+TGridKomutYeri TK_NvRxDBGridGenelF::KomutYeri() {
+    TGridKomutYeri yer;
+    yer.YerlesimAdi = [](const TNVRXDBGrid& grid, TYerlesimTuru tur, bool kayit) {
+        const TNvZendorGenelCmp* genel = Genel(grid);
+        if (genel == nullptr) {
+            return QString();
+        }
+        return GridKlasoru(*genel) + YerlesimAdi(grid, kayit) +
+               (tur == TYerlesimTuru::Orjinal ? QStringLiteral("_o.ini") : QStringLiteral(".ini"));
+    };
+    yer.AktarimTabanAdi = &AktarimTabanAdi;
+    yer.AktarimOncesi = [](TNVRXDBGrid& grid) {
+        TNvGridHost* host = Host(grid);
+        QString sifre = host != nullptr ? host->ExportPassword : QString();
+        if (host != nullptr && host->OnBeforeExport) {
+            host->OnBeforeExport(*host, grid, sifre);
+        }
+        return sifre;
+    };
+    yer.GenelCmp = &Genel;
+    yer.YuklemeyiBildir = true;
+    return yer;
 }
 
 void TK_NvRxDBGridGenelF::SeciliCiktiClick(TNVRXDBGrid& grid) {
@@ -399,11 +349,6 @@ void TK_NvRxDBGridGenelF::SeciliCiktiClick(TNVRXDBGrid& grid) {
 
 void TK_NvRxDBGridGenelF::CokluSecimClick(TNVRXDBGrid& grid) {
     grid.SetMultiSelect(!grid.MultiSelect());
-}
-
-void TK_NvRxDBGridGenelF::OzellestirClick(TNVRXDBGrid& grid) {
-    grid.GenelCmp = Genel(grid);
-    GridOzellestir(grid);
 }
 
 void TK_NvRxDBGridGenelF::TamEkranClick(TNVRXDBGrid& grid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Sonuc.h"
+#include "grid/GridKomutlari.h"
 
 #include <QObject>
 #include <QPointer>
@@ -91,19 +92,15 @@ public:
     // Owner class + ["_" + MD5 of the field names] + "_" + grid name + NV_IniEkParam; the digest only for the
     // save entry of a grid with GridSaveMD5.
     static QString YerlesimAdi(const TNVRXDBGrid& grid, bool kayit);
-    // Program folder + "TEMP/Temp": where the exports of the menu go.
+    // The exports folder + "Temp": where the exports of the menu go.
     static QString AktarimTabanAdi(const TNVRXDBGrid& grid);
 
+    // Where the menu's layout and export entries keep their files; the entries themselves are TGridKomutlari's.
+    static TGridKomutYeri KomutYeri();
+
     void PopupGridPopup(TNVRXDBGrid& grid);
-    void TabloYerlesiminiKaydetClick(TNVRXDBGrid& grid);
-    void KayitliTabloYerlesiminiYukleClick(TNVRXDBGrid& grid);
-    void OrjinalTabloYerlesiminiYukleClick(TNVRXDBGrid& grid);
-    void ExceleAktarClick(TNVRXDBGrid& grid);
-    void OpenOfficeAktarClick(TNVRXDBGrid& grid);
-    void HTMLyeAktarClick(TNVRXDBGrid& grid);
     void SeciliCiktiClick(TNVRXDBGrid& grid);
     void CokluSecimClick(TNVRXDBGrid& grid);
-    void OzellestirClick(TNVRXDBGrid& grid);
     void TamEkranClick(TNVRXDBGrid& grid);
     void AlanAlClick(TNVRXDBGrid& grid);
 
@@ -118,12 +115,11 @@ public:
     static inline std::function<QString(const QString& baslik, const QString& etiket)> GirdiSor;
 
 private:
-    void YerlesimYukle(TNVRXDBGrid& grid, const QString& ek);
-    void TabloyuAktar(TNVRXDBGrid& grid, int mod); // 0: HTML, else the spreadsheet mode
     TNVRXDBGrid* Acan() const;
     void MemoPaneliKapandi();
     void TarihPaneliYaz();
 
+    TGridKomutlari FKomutlar;
     // The field the open panel is bound to.
     QPointer<TVeriKaynagi> FPanelKaynak;
     QString FPanelAlan;

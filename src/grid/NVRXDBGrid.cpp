@@ -1,6 +1,7 @@
 #include "grid/NVRXDBGrid.h"
 
 #include "common/SayiBicim.h"
+#include "grid/GridErisimi.h"
 #include "grid/GridModeli.h"
 #include "grid/K_NvRxDBGridGenelU.h"
 #include "grid/NVDG_FindDialogU.h"
@@ -11,8 +12,10 @@
 #include "grid/TamEkranU.h"
 #include "widgets/VeriKaynagi.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -62,7 +65,8 @@ private:
 void GorunumHazirla(QTableView* g) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectItems);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A range of cells can be selected for copying.
+    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     g->verticalHeader()->setDefaultSectionSize(17);
     g->verticalHeader()->setMinimumSectionSize(12);
@@ -78,6 +82,8 @@ void GorunumHazirla(QTableView* g) {
 TNVRXDBGrid::TNVRXDBGrid(QWidget* ebeveyn)
     : QWidget(ebeveyn), FModel(new TGridModeli(this)), FGorunum(new TGridGorunumu(this)),
       FSabit(new QTableView(FGorunum)) {
+    GridErisimiKur(FGorunum);
+    GridErisimiKur(FSabit);
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->addWidget(FGorunum);
@@ -315,6 +321,59 @@ void TNVRXDBGrid::EditorleriYerlestir() {
     editor->raise();
 }
 
+void TNVRXDBGrid::ErisimAdiAyarla(const QString& ad) {
+    setAccessibleName(ad);
+    FGorunum->setAccessibleName(ad);
+}
+
+QString TNVRXDBGrid::KopyaMetni() const {
+    QList<int> satirlar;
+    QList<int> sutunlar;
+    const QModelIndexList secili = FGorunum->selectionModel()->selectedIndexes();
+    if (secili.size() > 1) {
+        for (const QModelIndex& i : secili) {
+            satirlar << i.row();
+            sutunlar << i.column();
+        }
+    } else {
+        for (int r = 0; r < FModel->rowCount(); ++r) {
+            satirlar << r;
+        }
+        for (int s = 0; s < FModel->columnCount(); ++s) {
+            sutunlar << s;
+        }
+    }
+    std::sort(satirlar.begin(), satirlar.end());
+    satirlar.erase(std::unique(satirlar.begin(), satirlar.end()), satirlar.end());
+    std::sort(sutunlar.begin(), sutunlar.end());
+    sutunlar.erase(std::unique(sutunlar.begin(), sutunlar.end()), sutunlar.end());
+    sutunlar.removeIf([this](int s) { return FGorunum->isColumnHidden(s); });
+
+    // A cell's own tabs and line breaks would shift the cells after it.
+    const auto hucre = [](QString metin) {
+        return metin.replace(u'\t', u' ').replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
+    };
+    QStringList basliklar;
+    for (const int s : sutunlar) {
+        basliklar << hucre(FModel->headerData(s, Qt::Horizontal).toString());
+    }
+    QString metin = basliklar.join(u'\t') + u'\n';
+    for (const int r : satirlar) {
+        QStringList hucreler;
+        for (const int s : sutunlar) {
+            const QModelIndex i = FModel->index(r, s);
+            hucreler << (secili.size() <= 1 || FGorunum->selectionModel()->isSelected(i) ? hucre(i.data().toString())
+                                                                                         : QString());
+        }
+        metin += hucreler.join(u'\t') + u'\n';
+    }
+    return metin;
+}
+
+void TNVRXDBGrid::Kopyala() const {
+    QGuiApplication::clipboard()->setText(KopyaMetni());
+}
+
 int TNVRXDBGrid::SelectedIndex() const {
     return FGorunum->currentIndex().column();
 }
@@ -390,7 +449,7 @@ void TNVRXDBGrid::KosulOlustur() {
 
 void TNVRXDBGrid::SetMultiSelect(bool coklu) {
     FGorunum->setSelectionBehavior(coklu ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    FGorunum->setSelectionMode(coklu ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    FGorunum->setSelectionMode(coklu ? QAbstractItemView::MultiSelection : QAbstractItemView::ExtendedSelection);
 }
 
 bool TNVRXDBGrid::MultiSelect() const {
@@ -504,6 +563,11 @@ bool TNVRXDBGrid::eventFilter(QObject* nesne, QEvent* olay) {
             return true;
         }
         if (nesne == FGorunum && DuzenleyiciyeVer(*tus)) {
+            return true;
+        }
+        // The view would copy the current cell alone.
+        if (tus->matches(QKeySequence::Copy)) {
+            Kopyala();
             return true;
         }
         break;

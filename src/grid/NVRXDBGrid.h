@@ -60,6 +60,14 @@ public:
     QColor RenkCoz(TRenk renk) const; // a colour value as the screen shows it
 
     QTableView* Gorunum() const { return FGorunum; }
+    // The accessible name of the grid and of its table, which is what a screen reader announces.
+    void ErisimAdiAyarla(const QString& ad);
+
+    // Tab-separated text with a title row, as the cells show: the selected cells when more than one is selected
+    // (the rows and columns they span), else every row. Hidden columns are left out.
+    QString KopyaMetni() const;
+    // Puts KopyaMetni on the clipboard; Ctrl+C in the grid does the same.
+    void Kopyala() const;
     QTableView* SabitGorunum() const { return FSabit; }
     TGridModeli* Model() const { return FModel; }
 

@@ -21,10 +21,11 @@ QString BugununTarihi() {
 
 } // namespace
 
-TBannerServisi::TBannerServisi(TNvStorage& depo, const QString& programDizini, TBannerOynatici* oynatici,
-                               QObject* sahip)
+TBannerServisi::TBannerServisi(TNvStorage& depo, const QString& programDizini, const QString& veriDizini,
+                               TBannerOynatici* oynatici, QObject* sahip)
     : QObject(sahip), FDepo(depo), FProgramDizini(programDizini.endsWith(u'/') ? programDizini : programDizini + u'/'),
-      FVeriDizini(::VeriDizini(FProgramDizini)), FOynatici(oynatici), FIsci(FVeriDizini) {}
+      FVeriDizini(veriDizini.endsWith(u'/') ? veriDizini : veriDizini + u'/'), FOynatici(oynatici), FIsci(FVeriDizini) {
+}
 
 TBannerServisi::~TBannerServisi() {
     // Before the hand-over lock goes: the worker may still be handing over.

@@ -21,8 +21,10 @@ class TBannerServisi : public QObject {
 public:
     static inline const QString GelistiriciIsareti = QStringLiteral("programci_dil_dosyasi.txt");
 
-    // Without a player the service does nothing at all: no banner and no check in this run.
-    TBannerServisi(TNvStorage& depo, const QString& programDizini, TBannerOynatici* oynatici, QObject* sahip = nullptr);
+    // Without a player the service does nothing at all: no banner and no check in this run. The program folder
+    // holds the developer marker, the data folder the banner and the settings.
+    TBannerServisi(TNvStorage& depo, const QString& programDizini, const QString& veriDizini, TBannerOynatici* oynatici,
+                   QObject* sahip = nullptr);
     ~TBannerServisi() override;
 
     void BannerGoster();

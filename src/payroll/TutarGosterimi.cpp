@@ -18,7 +18,3 @@ QString GosterimMetni(const TAlan& alan, const QLocale& yerel) {
     }
     return alan.DisplayText(yerel);
 }
-
-double GosterilenDeger(const TAlan& alan) {
-    return TutarBicimi(alan.Tanim().DisplayFormat) ? Yuvarla(alan.AsFloat()) : alan.AsFloat();
-}

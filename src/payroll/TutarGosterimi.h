@@ -18,6 +18,3 @@ QString TutarMetni(double deger, const QString& bicim, const QLocale& yerel);
 
 // The current record's field as the program shows it: its display text, with an amount rounded as above.
 QString GosterimMetni(const TAlan& alan, const QLocale& yerel);
-
-// The number the program shows for a numeric field: rounded when the field has the amount format.
-double GosterilenDeger(const TAlan& alan);

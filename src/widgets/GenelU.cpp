@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <deque>
 
@@ -48,6 +51,17 @@ TSecimler<QFont>& Fontlar() {
 TSecimler<QColor>& Renkler() {
     static TSecimler<QColor> renkler;
     return renkler;
+}
+
+TSecimler<QString>& Dosyalar() {
+    static TSecimler<QString> dosyalar;
+    return dosyalar;
+}
+
+// A queued printer answer: the PDF file the printer is to write, empty to cancel.
+TSecimler<QString>& Yazicilar() {
+    static TSecimler<QString> yazicilar;
+    return yazicilar;
 }
 
 template <class T> bool SecimVar(TSecimler<T>& secimler, std::optional<T>& secim) {
@@ -159,6 +173,31 @@ std::optional<QColor> RenkSec(QWidget* ebeveyn, const QColor& baslangic) {
     return renk.isValid() ? std::optional<QColor>(renk) : std::nullopt;
 }
 
+std::optional<QString> KayitDosyasiSec(QWidget* ebeveyn, const QString& baslik, const QString& onerilen,
+                                       const QString& suzgec) {
+    Dosyalar().Son = onerilen;
+    std::optional<QString> secim;
+    if (SecimVar(Dosyalar(), secim)) {
+        return secim;
+    }
+    const QString yol = QFileDialog::getSaveFileName(ebeveyn ? ebeveyn : EtkinPencere(), baslik, onerilen, suzgec);
+    return yol.isEmpty() ? std::nullopt : std::optional<QString>(yol);
+}
+
+bool YazdirmaSec(QWidget* ebeveyn, QPrinter& yazici) {
+    std::optional<QString> secim;
+    if (SecimVar(Yazicilar(), secim)) {
+        if (!secim) {
+            return false;
+        }
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setOutputFileName(*secim);
+        return true;
+    }
+    QPrintDialog dialog(&yazici, ebeveyn ? ebeveyn : EtkinPencere());
+    return dialog.exec() == QDialog::Accepted;
+}
+
 namespace Diyalog {
 
 void SonrakiCevap(int cevap) {
@@ -168,6 +207,8 @@ void CevaplariTemizle() {
     Cevaplar().clear();
     Fontlar().Sira.clear();
     Renkler().Sira.clear();
+    Dosyalar().Sira.clear();
+    Yazicilar().Sira.clear();
 }
 void OtomatikCevap(int cevap) {
     Otomatik() = cevap;
@@ -201,6 +242,21 @@ QFont SonSorulanFont() {
 }
 QColor SonSorulanRenk() {
     return Renkler().Son;
+}
+void SonrakiDosya(const QString& yol) {
+    Dosyalar().Sira.emplace_back(yol);
+}
+void SonrakiDosyaIptal() {
+    Dosyalar().Sira.emplace_back(std::nullopt);
+}
+QString SonOnerilenDosya() {
+    return Dosyalar().Son;
+}
+void SonrakiYazici(const QString& pdfDosyasi) {
+    Yazicilar().Sira.emplace_back(pdfDosyasi);
+}
+void SonrakiYaziciIptal() {
+    Yazicilar().Sira.emplace_back(std::nullopt);
 }
 
 } // namespace Diyalog

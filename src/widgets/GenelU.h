@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every dialogue with the user goes through here: the question box, the information message or balloon, the
@@ -45,6 +46,12 @@ bool AdresAc(const QUrl& adres);
 std::optional<QFont> FontSec(QWidget* ebeveyn, const QFont& baslangic);
 std::optional<QColor> RenkSec(QWidget* ebeveyn, const QColor& baslangic);
 
+// The file chooser for saving, opened on the suggested path; the chosen path, empty when the user cancels.
+std::optional<QString> KayitDosyasiSec(QWidget* ebeveyn, const QString& baslik, const QString& onerilen,
+                                       const QString& suzgec);
+// Qt's print dialog for the printer; true when the user chose to print.
+bool YazdirmaSec(QWidget* ebeveyn, QPrinter& yazici);
+
 // Test seam.
 namespace Diyalog {
 
@@ -75,6 +82,14 @@ void SonrakiFontIptal();
 void SonrakiRenk(const QColor& renk);
 void SonrakiRenkIptal();
 int BekleyenFontRenk(); // font and colour answers not used yet
+// The next file chooser picks this path at once, or is cancelled; queued like the answers above.
+void SonrakiDosya(const QString& yol);
+void SonrakiDosyaIptal();
+// The path the last file chooser suggested.
+QString SonOnerilenDosya();
+// The next print dialog is accepted with the printer writing a PDF to that file, or is cancelled.
+void SonrakiYazici(const QString& pdfDosyasi);
+void SonrakiYaziciIptal();
 // The value the last font or colour dialog was opened on.
 QFont SonSorulanFont();
 QColor SonSorulanRenk();

@@ -393,7 +393,10 @@ TEST_F(AnaFormTest, TheGridMenuDoesNothingWhenAnotherControlOpenedIt) {
                                      QStringLiteral("Kayitli Tablo Yerlesimini Yukle"), QStringLiteral("-"),
                                      QStringLiteral("Orjinal Tablo Yerlesimini Yukle"), QStringLiteral("-"),
                                      QStringLiteral("Excel' e Aktar"), QStringLiteral("HTML' ye Aktar"),
-                                     QStringLiteral("-"), QStringLiteral("Ozellestir")}));
+                                     QStringLiteral("Excel Kitabı Olarak Kaydet… (.xlsx)"), QStringLiteral("Yazdır…"),
+                                     QStringLiteral("PDF Olarak Kaydet…"), QStringLiteral("Kopyala"),
+                                     QStringLiteral("-"), QStringLiteral("Ozellestir")}))
+        << "the detail window's entries follow \"HTML' ye Aktar\"";
 }
 
 // Writes pictures of the window for a person to look at, when asked to.

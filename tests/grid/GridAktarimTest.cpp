@@ -27,9 +27,9 @@ TSonuc Aktar(TAktarim aktarim, TNVRXDBGrid& grid, const QString& tabanAd) {
     case TAktarim::Html:
         return HTMLeAktar(grid, tabanAd);
     case TAktarim::Metin:
-        return GridExceleAktar(grid, tabanAd, 1, {});
+        return GridExceleAktar(grid, tabanAd, TAktarimModu::Metin, {});
     case TAktarim::Kitap:
-        return GridExceleAktar(grid, tabanAd, 2, {});
+        return GridExceleAktar(grid, tabanAd, TAktarimModu::Kitap, {});
     }
     return TSonuc::Hatali(u"?"_s);
 }

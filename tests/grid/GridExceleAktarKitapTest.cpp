@@ -69,6 +69,7 @@ struct TKitap {
     QList<TStil> Stiller;
     QMap<int, QString> SayiBicimleri;
     QMap<int, double> Genislikler; // by 1-based column
+    QString SabitBolme;            // the frozen pane's top-left cell, empty when nothing is frozen
 
     QString Metin(const QString& hucre) const { return Metinler.value(Hucreler.value(hucre).Deger.toInt()); }
     TStil Stil(const QString& hucre) const { return Stiller.value(Hucreler.value(hucre).Stil); }
@@ -92,6 +93,8 @@ TKitap KitapOku(const QByteArray& kitap, const QString& klasor) {
             k.Hucreler[hucre] = {a.value(u"s"_s).toInt(), a.value(u"t"_s).toString(), {}};
         } else if (sayfa.name() == u"v"_s) {
             k.Hucreler[hucre].Deger = sayfa.readElementText();
+        } else if (sayfa.name() == u"pane"_s && a.value(u"state"_s) == u"frozen"_s) {
+            k.SabitBolme = a.value(u"topLeftCell"_s).toString();
         } else if (sayfa.name() == u"col"_s) {
             for (int s = a.value(u"min"_s).toInt(); s <= a.value(u"max"_s).toInt(); ++s) {
                 k.Genislikler[s] = a.value(u"width"_s).toDouble();
@@ -152,10 +155,10 @@ protected:
         }
     }
 
-    TKitap Kitap(TNVRXDBGrid& grid) {
+    TKitap Kitap(TNVRXDBGrid& grid, const TKitapSecenekleri& secenekler = {}) {
         QBuffer hedef;
         hedef.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(GridCalismaKitabiYaz(grid, hedef).Basarili);
+        EXPECT_TRUE(GridCalismaKitabiYaz(grid, hedef, secenekler).Basarili);
         return KitapOku(hedef.data(), Klasor.path());
     }
 };
@@ -182,6 +185,28 @@ TEST_F(GridExceleAktarKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumber
     EXPECT_FALSE(k.Hucreler.contains(u"A14"_s)) << "the totals row has no month";
     EXPECT_FALSE(k.Hucreler.contains(u"A15"_s));
     EXPECT_FALSE(k.Hucreler.contains(u"AB1"_s));
+}
+
+TEST_F(GridExceleAktarKitapTest, AmountsAreTheNumbersShownTheTitleRowIsFrozenAndChosenRowsAreBold) {
+    T.Bordro_T.First();
+    T.Bordro_T.Edit();
+    // A sum of binary fractions that the grid shows as 466.135,63.
+    T.Bordro_TPRIM_TUTARI.SetAsFloat(466135.6299999999);
+    T.Bordro_TIKRAMIYE_TUTARI.SetAsFloat(0.125);
+    T.Bordro_T.Post();
+    TKitapSecenekleri secenekler;
+    secenekler.KalinSatir = [](int kayit) { return kayit == 12; };
+    const TKitap k = Kitap(Grid, secenekler);
+
+    EXPECT_EQ(Gorunen(0, 4), u"466.135,63"_s);
+    EXPECT_EQ(k.Hucreler.value(u"E2"_s).Deger, u"466135.63"_s);
+    EXPECT_EQ(k.Hucreler.value(u"F2"_s).Deger.toDouble(), Gorunen(0, 5) == u"0,13"_s ? 0.13 : 0.12);
+    EXPECT_EQ(k.SabitBolme, u"A2"_s);
+    EXPECT_FALSE(k.Stil(u"B2"_s).Kalin);
+    for (const QString& hucre : {u"B14"_s, u"D14"_s, u"J14"_s}) {
+        EXPECT_TRUE(k.Stil(hucre).Kalin) << hucre.toStdString();
+    }
+    EXPECT_EQ(k.SayiBicimi(u"D14"_s), u"#,##0.00;-#,##0.00"_s) << "bold keeps the number format";
 }
 
 TEST_F(GridExceleAktarKitapTest, ZeroAndNegativeAmountsLeaveTheirCellsEmpty) {
@@ -229,8 +254,8 @@ TEST_F(GridExceleAktarKitapTest, MoreThanTwentySixColumnsAndOtherFieldsWithTheir
 }
 
 TEST_F(GridExceleAktarKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheTextFiles) {
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 2, u"parola"_s).Basarili);
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 0, {}).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Kitap, u"parola"_s).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Kitap, {}).Basarili);
     const TKitap k = KitapOku(DosyaBaytlari(TabanAd() + u"0.xlsx"_s), Klasor.path());
     EXPECT_EQ(k.Hucreler.value(u"D2"_s).Deger, u"10000"_s) << "a workbook is not enciphered";
     EXPECT_FALSE(QFileInfo::exists(TabanAd() + u"1.txt"_s));
@@ -250,6 +275,29 @@ TEST_F(GridExceleAktarKitapTest, AmountCellsHoldTheShownAmount) {
     }
     ASSERT_LT(sutun, sutunlar.size());
     EXPECT_EQ(k.Hucreler.value(Adres(sutun + 1, 2)).Deger.toStdString(), "35.78");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GridExceleAktarKitapTest, TheDetailWindowSavesTheWorkbookWhereTheUserChoosesWithTheTotalsInBold) {
+    TVeriKaynagi pers(T.Pers_T);
+    TK_BordroF pencere(&Kaynak, &pers, Klasor.path() + u'/', nullptr);
+    Diyalog::CevaplariTemizle();
+    const QString dosya = Klasor.filePath(u"Bordro.xlsx"_s);
+    Diyalog::SonrakiDosya(dosya);
+    pencere.ExcelKitabiKaydet->trigger();
+    EXPECT_EQ(Diyalog::BekleyenFontRenk(), 0);
+    const TKitap k = KitapOku(DosyaBaytlari(dosya), Klasor.path());
+    EXPECT_EQ(k.Metin(u"B1"_s), u"NET ÖDENEN"_s);
+    EXPECT_EQ(k.Hucreler.value(u"D2"_s).Deger, u"10000"_s);
+    EXPECT_EQ(k.Hucreler.value(u"D14"_s).Deger, u"120000"_s);
+    EXPECT_TRUE(k.Stil(u"D14"_s).Kalin);
+    EXPECT_FALSE(k.Stil(u"D13"_s).Kalin);
+    EXPECT_EQ(k.SabitBolme, u"A2"_s);
+    EXPECT_TRUE(Diyalog::SonOnerilenDosya().endsWith(u"/Bordro-"_s + QString::number(QDate::currentDate().year()) +
+                                                     u"-brüt-10000.xlsx"_s));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 using GridExceleAktarTest = GridAktarimFixture;
 
 TEST_F(GridExceleAktarTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentySevenCellsAsTheGridShowsThem) {
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 1, {}).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Metin, {}).Basarili);
 
     const QString dosya = TabanAd() + u"1.txt"_s;
     const QByteArray bayt = DosyaBaytlari(dosya);
@@ -40,9 +40,12 @@ TEST_F(GridExceleAktarTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentyS
     EXPECT_EQ(satirlar[13].split(u'\t')[3], u"120.000,00"_s);
 }
 
+// LibreOffice's documented text-filter options: tab, '"', UTF-8 (76), line 1, no column formats, Turkish (1055).
+const QString MetinFiltresi = u"Text - txt - csv (StarCalc):9,34,76,1,,1055"_s;
+
 struct TAcmaDurumu {
     const char* Ad;
-    int Mod;
+    TAktarimModu Mod;
     bool ProgramKurulu;
     const char* Dosya;
     QStringList Argumanlar; // before the file name; empty when the desktop opens the file
@@ -68,11 +71,24 @@ TEST_P(GridExceleAktarAcmaTest, TheFileOpensInTheSpreadsheetProgramOrWithTheDesk
 
 INSTANTIATE_TEST_SUITE_P(
     GridExport, GridExceleAktarAcmaTest,
-    testing::Values(TAcmaDurumu{"TextInCalc", 1, true, "1.txt", {u"--calc"_s}},
-                    TAcmaDurumu{"TextInCalcWithItsOption", 3, true, "1.txt", {u"--calc"_s, u"-o"_s}},
-                    TAcmaDurumu{"WorkbookInCalc", 2, true, "0.xlsx", {u"--calc"_s}},
-                    TAcmaDurumu{"TextWithoutCalcOnTheDesktop", 1, false, "1.txt", {u"--calc"_s}},
-                    TAcmaDurumu{"OptionTextWithoutCalcOnTheDesktop", 3, false, "1.txt", {u"--calc"_s, u"-o"_s}}),
+    testing::Values(
+        TAcmaDurumu{"TextInCalc", TAktarimModu::Metin, true, "1.txt", {u"--calc"_s, u"--infilter="_s + MetinFiltresi}},
+        TAcmaDurumu{"TextInCalcWithItsOption",
+                    TAktarimModu::OpenOffice,
+                    true,
+                    "1.txt",
+                    {u"--calc"_s, u"-o"_s, u"--infilter="_s + MetinFiltresi}},
+        TAcmaDurumu{"WorkbookInCalc", TAktarimModu::Kitap, true, "0.xlsx", {u"--calc"_s}},
+        TAcmaDurumu{"TextWithoutCalcOnTheDesktop",
+                    TAktarimModu::Metin,
+                    false,
+                    "1.txt",
+                    {u"--calc"_s, u"--infilter="_s + MetinFiltresi}},
+        TAcmaDurumu{"OptionTextWithoutCalcOnTheDesktop",
+                    TAktarimModu::OpenOffice,
+                    false,
+                    "1.txt",
+                    {u"--calc"_s, u"-o"_s, u"--infilter="_s + MetinFiltresi}}),
     [](const testing::TestParamInfo<TAcmaDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST(GridExceleAktar, RecordLinesLoseLineBreaksAndQuotesButTheTitleLineKeepsItsQuotes) {
@@ -96,13 +112,13 @@ TEST_F(GridExceleAktarTest, ANumberHeldOpenByTheSpreadsheetProgramIsSkipped) {
     ASSERT_TRUE(DosyaYaziBaytlari(TabanAd() + u"1.txt"_s, "açık belge"));
     ASSERT_TRUE(DosyaYaziBaytlari(Klasor.filePath(u"TEMP/.~lock.Temp1.txt#"_s), "kilit"));
 
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 1, {}).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Metin, {}).Basarili);
     EXPECT_EQ(DosyaBaytlari(TabanAd() + u"1.txt"_s), QByteArray("açık belge"));
     EXPECT_EQ(DosyaBaytlari(TabanAd() + u"2.txt"_s), Metin());
 
     // Once it is closed again, number 1 is free and is written over.
     QFile::remove(Klasor.filePath(u"TEMP/.~lock.Temp1.txt#"_s));
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 1, {}).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Metin, {}).Basarili);
     EXPECT_EQ(DosyaBaytlari(TabanAd() + u"1.txt"_s), Metin());
 }
 
@@ -111,7 +127,7 @@ TEST_F(GridExceleAktarTest, TheSearchForAFreeNumberGivesUpWithAMessageAfterAThou
     for (int n = 1; n <= EnFazlaAktarimNumarasi; ++n) {
         ASSERT_TRUE(DosyaYaziBaytlari(Klasor.filePath(u"TEMP/.~lock.Temp%1.txt#"_s.arg(n)), {}));
     }
-    const TSonuc sonuc = GridExceleAktar(Grid, TabanAd(), 1, {});
+    const TSonuc sonuc = GridExceleAktar(Grid, TabanAd(), TAktarimModu::Metin, {});
     EXPECT_FALSE(sonuc.Basarili);
     EXPECT_TRUE(sonuc.Hata.contains(u"1000"_s)) << sonuc.Hata.toStdString();
     EXPECT_FALSE(QFileInfo::exists(TabanAd() + u"1001.txt"_s));
@@ -162,8 +178,8 @@ TEST_F(GridExceleAktarTest, AnEncipheredExportReadsBackWithItsPasswordOnly) {
 }
 
 TEST_F(GridExceleAktarTest, TheWrittenFileTellsWhetherItIsEnciphered) {
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), 3, u"parola"_s).Basarili);
-    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd() + u"Acik"_s, 1, {}).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::OpenOffice, u"parola"_s).Basarili);
+    ASSERT_TRUE(GridExceleAktar(Grid, TabanAd() + u"Acik"_s, TAktarimModu::Metin, {}).Basarili);
     EXPECT_TRUE(AktarimDosyasiSifreliMi(TabanAd() + u"1.txt"_s));
     EXPECT_FALSE(AktarimDosyasiSifreliMi(TabanAd() + u"Acik1.txt"_s));
     EXPECT_FALSE(AktarimDosyasiSifreliMi(TabanAd() + u"9.txt"_s));

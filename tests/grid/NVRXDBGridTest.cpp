@@ -158,7 +158,7 @@ TEST(K_BordroTest, TheTotalsRowIsRedWithWhiteTextAndTheColumnsKeepTheirColours) 
     t.Bordro_TNET_ODENEN.SetAsFloat(2000);
     t.Bordro_T.Post();
     TVeriKaynagi kaynak(t.Bordro_T);
-    TK_BordroF pencere(&kaynak, QString(), nullptr);
+    TK_BordroF pencere(&kaynak, nullptr, QString(), nullptr);
     const TGridModeli* m = pencere.NVRXDBGrid1->Model();
     ASSERT_EQ(m->columnCount(), 27);
     EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NET ÖDENEN"));

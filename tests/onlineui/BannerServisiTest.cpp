@@ -62,7 +62,7 @@ protected:
     }
     TBannerServisi& ServisAc(TBannerOynatici* oynatici) {
         Depo.SetFileName(AyarDosyasi());
-        Servis = std::make_unique<TBannerServisi>(Depo, ProgramDizini(), oynatici);
+        Servis = std::make_unique<TBannerServisi>(Depo, ProgramDizini(), VeriDizini(), oynatici);
         return *Servis;
     }
     TBannerServisi& ServisAc() { return ServisAc(Oynatici); }

@@ -1,0 +1,17 @@
+#include "app/QtCevirisi.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+QTranslator* QtCevirisiYukle(QCoreApplication& uygulama) {
+    auto* ceviri = new QTranslator(&uygulama);
+    if (!ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete ceviri;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(ceviri);
+    return ceviri;
+}

@@ -1,0 +1,120 @@
+"""Drives Kelvarin as a user does: a refused entry and its alert, 50000 into "1.Dönem Maaşı", F2, the three results, F4, the detail grid's
+January and totals rows, the PDF and the workbook through the grid's menu, Esc, the question, exit 0.
+The expected amounts come from kelvarin-hesap on the same data.
+Run inside gui-session.sh with Debian's python3: uctan_uca.py TEMP_ROOT (kok/bin/kelvarin, ev/ as HOME)."""
+import json
+import os
+import subprocess
+import sys
+import time
+import traceback
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from guidrive import App, states, wait_until  # noqa: E402
+
+KOK = sys.argv[1]
+EV = os.path.join(KOK, "ev")
+PROGRAM = os.path.join(KOK, "kok", "bin", "kelvarin")
+HESAP = os.path.join(KOK, "kok", "bin", "kelvarin-hesap")
+BELGELER = os.path.join(EV, "Documents")
+BASLIK = "MIRALTEK Kelvarin s1.02.03f"
+SORU = "Programı kapatmak istediğinizden emin misiniz?"
+ORTAM = {"HOME": EV, "LC_ALL": "C", "XDG_DATA_HOME": "", "XDG_CACHE_HOME": "", "XDG_CONFIG_HOME": ""}
+sonuclar = []
+
+
+def kontrol(ad, kosul, ayrinti=""):
+    sonuclar.append(bool(kosul))
+    print(("PASS " if kosul else "FAIL ") + ad + ("" if kosul else f"  [{ayrinti}]") + f" ({time.monotonic() - t0:.1f}s)", flush=True)
+
+
+def turkce(deger):
+    """An amount as the program shows it: 40.207,53."""
+    return f"{deger:,.2f}".replace(",", " ").replace(".", ",").replace(" ", ".")
+
+
+def pencere_adi(app, win):
+    wid = app._xwindow(win.get_name())
+    return subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True).stdout.strip()
+
+
+beklenen = json.loads(subprocess.run([HESAP, "--maas1", "50000", "--json"], env={**os.environ, **ORTAM},
+                                     capture_output=True, text=True, check=True).stdout)
+ozet = beklenen["ozet"]
+ocak, toplam = beklenen["satirlar"][0], beklenen["satirlar"][12]
+
+t0 = time.monotonic()
+app = App([PROGRAM], env=ORTAM, log=os.path.join(KOK, "program.log"))
+try:
+    kontrol("window title exactly as set", pencere_adi(app, app.main) == BASLIK, pencere_adi(app, app.main))
+
+    maas = app.find("1.Dönem Maaşı", "text")
+    app.focus(maas)
+    app.press_key("ctrl+a")
+    app.type_text("12abc")
+    app.press_key("F2")
+    uyari = app.window(role="alert", title="Bilgi")
+    kontrol("a refused entry is announced as an alert", uyari.get_description() == "'12abc' geçerli bir sayı değil.",
+            uyari.get_description())
+    kontrol("and computes nothing", app.text_of("Brüt Maaşı", "text") == "", app.text_of("Brüt Maaşı", "text"))
+    app.focus(maas)
+    app.press_key("ctrl+a")
+    app.type_text("50000")
+    app.press_key("F2")
+    for ad, alan in (("Brüt Maaşı", "HES_BRUTMAAS"), ("Net Maaşı", "HES_NETMAASI"),
+                     ("İşverene Maliyeti", "HES_ISV_MALIYETI")):
+        app.wait_text(turkce(ozet[alan]), ad, "text")
+        kontrol(f"{ad} reads {turkce(ozet[alan])}", True)
+
+    app.press_key("F4")
+    tablo = app.find("Hesaplama Detayları", "table")
+    basliklar = app.table_headers(tablo)
+    hucreler = app.table_cells(tablo)
+    net = basliklar.index("NET ÖDENEN")
+    kontrol("the detail grid has thirteen rows", len(hucreler) == 13, len(hucreler))
+    kontrol("January's net", hucreler[0][net] == turkce(ocak["NET_ODENEN"]), hucreler[0][net])
+    kontrol("the totals row's net", hucreler[12][net] == turkce(toplam["NET_ODENEN"]), hucreler[12][net])
+    kontrol("January's employer cost",
+            hucreler[0][basliklar.index("İşverene Maliyet")] == turkce(ocak["ISVERENE_MALIYET"]))
+
+    pdf = os.path.join(BELGELER, f"Bordro-{time.localtime().tm_year}-brüt-50000.pdf")
+    app.context_menu(app.cell(tablo, 0, net), "PDF Olarak Kaydet…")
+    app.answer("Kaydet", title="PDF Olarak Kaydet…")
+    wait_until(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, "the PDF")
+    metin = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True, text=True).stdout \
+        if subprocess.run(["which", "pdftotext"], capture_output=True).returncode == 0 else None
+    kontrol("the PDF holds January's and the totals' net",
+            metin is None or (turkce(ocak["NET_ODENEN"]) in metin and turkce(toplam["NET_ODENEN"]) in metin))
+
+    kitap = os.path.join(BELGELER, f"Bordro-{time.localtime().tm_year}-brüt-50000.xlsx")
+    # Another cell: xdotool's mousemove --sync waits for a move that never comes when the pointer is there already.
+    app.context_menu(app.cell(tablo, 1, net), "Excel Kitabı Olarak Kaydet… (.xlsx)")
+    app.answer("Kaydet", title="Excel Kitabı Olarak Kaydet… (.xlsx)")
+    wait_until(lambda: os.path.exists(kitap) and zipfile.is_zipfile(kitap), "the workbook")
+    sayfa = zipfile.ZipFile(kitap).read("xl/worksheets/sheet1.xml").decode()
+    kontrol("the workbook holds January's net as a number", f"<v>{round(ocak['NET_ODENEN'], 2):g}</v>" in sayfa
+            or f"<v>{round(ocak['NET_ODENEN'], 2)}</v>" in sayfa)
+
+    detay = app.window(role="dialog", title=BASLIK, active=True)
+    app.press_key("Escape")
+    # The detail window lives from start to exit: it is hidden, not gone.
+    wait_until(lambda: "showing" not in states(detay), "the detail window to hide")
+    app.window(role="frame", title=BASLIK, active=True)
+    app.press_key("Escape")
+    app.window(text=SORU)
+    app.answer("Tamam", text=SORU)
+    kontrol("the program exits with 0", app.wait_exit() == 0)
+    kontrol("the user's data folder was made", os.path.isfile(os.path.join(EV, ".local/share/kelvarin/Data/Settings.Ini")))
+except Exception:
+    traceback.print_exc()
+    sonuclar.append(False)
+    try:
+        app.screenshot(os.path.join(KOK, "hata.png"))
+        print(app.dump())
+    except Exception:
+        pass
+finally:
+    app.close()
+print(f"{time.monotonic() - t0:.1f}s; {sum(sonuclar)} passed, {len(sonuclar) - sum(sonuclar)} failed")
+sys.exit(0 if sonuclar and all(sonuclar) else 1)

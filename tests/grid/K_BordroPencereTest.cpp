@@ -1,0 +1,248 @@
+#include "GridAktarimFixture.h"
+
+#include "common/Saat.h"
+#include "grid/GridRaporu.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The detail window over the fixture's run, with the personnel record as the run left it and a fixed clock.
+class K_BordroPencereTest : public GridAktarimFixture {
+protected:
+    void SetUp() override {
+        Saat::SaatAyarla([] { return QDateTime(QDate(2026, 3, 14), QTime(9, 30)); });
+        Diyalog::CevaplariTemizle();
+        Diyalog::OtomatikCevap(QMessageBox::Ok);
+        Pencere = std::make_unique<TK_BordroF>(&Kaynak, &PersKaynak, Klasor.path() + u'/', nullptr);
+        Pencere->setWindowTitle(u"MIRALTEK Kelvarin s1.02.03f"_s);
+    }
+    void TearDown() override {
+        Pencere.reset();
+        Saat::SaatAyarla({});
+        Diyalog::CevaplariTemizle();
+        Diyalog::OtomatikCevap(0);
+    }
+
+    TNVRXDBGrid& DetayGrid() const { return *Pencere->NVRXDBGrid1; }
+    // Opens the menu on a grid as a right click does and closes it again.
+    static void MenuAc(TNVRXDBGrid& grid) {
+        QContextMenuEvent olay(QContextMenuEvent::Mouse, {5, 5}, grid.Gorunum()->viewport()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(grid.Gorunum()->viewport(), &olay);
+        grid.PopupMenu()->hide();
+    }
+    QString Dosya(const QString& ad) const { return Klasor.filePath(ad); }
+
+    TVeriKaynagi PersKaynak{T.Pers_T};
+    std::unique_ptr<TK_BordroF> Pencere;
+};
+
+QStringList Gorunenler(const QMenu& menu) {
+    QStringList s;
+    for (const QAction* a : menu.actions()) {
+        if (a->isVisible()) {
+            s << (a->isSeparator() ? u"-"_s : a->text());
+        }
+    }
+    return s;
+}
+
+TEST_F(K_BordroPencereTest, TheWindowsEntriesFollowHtmlExportAndShowOnlyForItsGrid) {
+    QMenu menu;
+    menu.addAction(u"Excel' e Aktar"_s)->setObjectName(u"ExceleAktar"_s);
+    menu.addAction(u"HTML' ye Aktar"_s)->setObjectName(u"HTMLeAktar"_s);
+    menu.addSeparator();
+    menu.addAction(u"Ozellestir"_s);
+    Pencere->MenuyuBagla(&menu);
+    TNVRXDBGrid baska;
+    baska.SetPopupMenu(&menu);
+
+    MenuAc(DetayGrid());
+    EXPECT_EQ(Gorunenler(menu),
+              (QStringList{u"Excel' e Aktar"_s, u"HTML' ye Aktar"_s, u"Excel Kitabı Olarak Kaydet… (.xlsx)"_s,
+                           u"Yazdır…"_s, u"PDF Olarak Kaydet…"_s, u"Kopyala"_s, u"-"_s, u"Ozellestir"_s}));
+    EXPECT_EQ(Pencere->Kopyala->shortcut(), QKeySequence(QKeySequence::Copy));
+    MenuAc(baska);
+    EXPECT_EQ(Gorunenler(menu), (QStringList{u"Excel' e Aktar"_s, u"HTML' ye Aktar"_s, u"-"_s, u"Ozellestir"_s}));
+}
+
+struct TAdDurumu {
+    const char* Ad;
+    int Tip;
+    double Maas;
+    const char* Dosya;
+};
+
+class VarsayilanAdTest : public K_BordroPencereTest, public testing::WithParamInterface<TAdDurumu> {};
+
+TEST_P(VarsayilanAdTest, TheSuggestedNameTellsYearKindAndWage) {
+    T.Pers_T.Edit();
+    T.Pers_THESAPLAMA_TIPI.SetAsInteger(GetParam().Tip);
+    T.Pers_TMAAS_1.SetAsFloat(GetParam().Maas);
+    T.Pers_T.Post();
+    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(Pencere->VarsayilanDosyaAdi(u"xlsx"_s), QDir(belgeler).filePath(QString::fromUtf8(GetParam().Dosya)));
+}
+
+INSTANTIATE_TEST_SUITE_P(K_BordroF, VarsayilanAdTest,
+                         testing::Values(TAdDurumu{"GrossWholeLira", 1, 50000, "Bordro-2026-brüt-50000.xlsx"},
+                                         TAdDurumu{"NetWithKurus", 2, 12345.5, "Bordro-2026-net-12345,50.xlsx"},
+                                         TAdDurumu{"NoGrouping", 1, 1234567.89, "Bordro-2026-brüt-1234567,89.xlsx"}),
+                         [](const testing::TestParamInfo<TAdDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
+
+TEST_F(K_BordroPencereTest, CancellingTheFileChooserSavesNothing) {
+    Diyalog::SonrakiDosyaIptal();
+    Pencere->ExcelKitabiKaydet->trigger();
+    Diyalog::SonrakiDosyaIptal();
+    Pencere->PDFKaydet->trigger();
+    Diyalog::SonrakiYaziciIptal();
+    Pencere->Yazdir->trigger();
+    EXPECT_EQ(QDir(Klasor.path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(Diyalog::SonOnerilenDosya().endsWith(u"Bordro-2026-brüt-10000.pdf"_s));
+}
+
+TEST_F(K_BordroPencereTest, ASaveThatFailsSaysSoAndLeavesNoFile) {
+    const QString dosya = Dosya(u"yok/olmayan/klasor/bordro.xlsx"_s);
+    Diyalog::SonrakiDosya(dosya);
+    Pencere->ExcelKitabiKaydet->trigger();
+    EXPECT_FALSE(QFileInfo::exists(dosya));
+    EXPECT_FALSE(Diyalog::SonGosterilen().Metin.isEmpty());
+}
+
+// The text of a PDF as pdftotext reads it; empty when poppler-utils is missing.
+QString PdfMetni(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty()) {
+        return {};
+    }
+    QProcess p;
+    p.start(pdftotext, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The printed report, saved as PDF or printed to a PDF file through the print dialog, holds every column title,
+// January's and the totals row's net pay in Turkish format, the inputs and the page numbers.
+class RaporTest : public K_BordroPencereTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RaporTest, EveryColumnTitleAndTheNetOfJanuaryAndTheTotalsArePrinted) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is missing (Debian poppler-utils, installed by scripts/install-deps.sh)";
+    }
+    const QString pdf = Dosya(u"bordro.pdf"_s);
+    if (GetParam()) {
+        Diyalog::SonrakiYazici(pdf);
+        Pencere->Yazdir->trigger();
+    } else {
+        Diyalog::SonrakiDosya(pdf);
+        Pencere->PDFKaydet->trigger();
+    }
+    ASSERT_TRUE(DosyaBaytlari(pdf).startsWith("%PDF")) << Diyalog::SonGosterilen().Metin.toStdString();
+    const QString metin = PdfMetni(pdf);
+    for (const TGridSutunu& s : DetayGrid().Columns().Sutunlar) {
+        EXPECT_TRUE(metin.contains(s.TitleCaption)) << s.TitleCaption.toStdString();
+    }
+    const int net = 1;
+    EXPECT_TRUE(metin.contains(Gorunen(0, net))) << Gorunen(0, net).toStdString();
+    EXPECT_TRUE(metin.contains(Gorunen(12, net))) << Gorunen(12, net).toStdString();
+    EXPECT_EQ(Gorunen(12, net).size() > 8, true) << "the totals are in the thousands";
+    for (const QString& beklenen :
+         {u"Hesaplama Detayları"_s, u"MIRALTEK Kelvarin s1.02.03f"_s, u"14.03.2026 09:30"_s, u"1.Dönem Maaşı"_s,
+          u"10.000,00"_s, u"Brüt'ten Net'e"_s, u"NORMAL"_s, u"Net Maaşı"_s, u"Sayfa 1 / "_s}) {
+        EXPECT_TRUE(metin.contains(beklenen)) << beklenen.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(K_BordroF, RaporTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& bilgi) {
+                             return bilgi.param ? std::string("PrintedThroughTheDialog") : std::string("SavedAsPdf");
+                         });
+
+TEST_F(K_BordroPencereTest, AHiddenColumnIsNotPrinted) {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is missing (Debian poppler-utils, installed by scripts/install-deps.sh)";
+    }
+    TGridSutunlari s = DetayGrid().Columns();
+    s.Sutunlar[3].Visible = false; // "Ham Brüt Ücreti"
+    DetayGrid().SetColumns(s);
+    Diyalog::SonrakiDosya(Dosya(u"gizli.pdf"_s));
+    Pencere->PDFKaydet->trigger();
+    const QString metin = PdfMetni(Dosya(u"gizli.pdf"_s));
+    EXPECT_FALSE(metin.contains(u"Ham Brüt Ücreti"_s));
+    EXPECT_TRUE(metin.contains(u"Prim Tutarı"_s));
+}
+
+// Tab-separated lines without the last line's end.
+QList<QStringList> Hucreler(const QString& metin) {
+    QList<QStringList> satirlar;
+    for (const QString& satir : metin.split(u'\n', Qt::SkipEmptyParts)) {
+        satirlar << satir.split(u'\t');
+    }
+    return satirlar;
+}
+
+TEST_F(K_BordroPencereTest, CopyWithoutARangeTakesTheWholeTableWithItsTitles) {
+    Pencere->show();
+    DetayGrid().SetSelectedIndex(0);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(DetayGrid().Gorunum(), Qt::Key_C, Qt::ControlModifier);
+    const QList<QStringList> h = Hucreler(QGuiApplication::clipboard()->text());
+    ASSERT_EQ(h.size(), 14);
+    EXPECT_EQ(h[0].size(), 27);
+    EXPECT_EQ(h[0][1], u"NET ÖDENEN"_s);
+    EXPECT_EQ(h[1][0], u"1"_s);
+    EXPECT_EQ(h[1][1], Gorunen(0, 1));
+    EXPECT_EQ(h[13][1], Gorunen(12, 1));
+}
+
+TEST_F(K_BordroPencereTest, CopyOfARangeTakesItsCellsAndLeavesHiddenColumnsOut) {
+    TGridSutunlari s = DetayGrid().Columns();
+    s.Sutunlar[2].Visible = false;
+    DetayGrid().SetColumns(s);
+    QItemSelectionModel* secim = DetayGrid().Gorunum()->selectionModel();
+    const TGridModeli* m = DetayGrid().Model();
+    secim->select(QItemSelection(m->index(0, 1), m->index(1, 3)), QItemSelectionModel::ClearAndSelect);
+    Pencere->Kopyala->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"NET ÖDENEN\tHam Brüt Ücreti\n%1\t%2\n%3\t%4\n"_s.arg(
+                                                        Gorunen(0, 1), Gorunen(0, 3), Gorunen(1, 1), Gorunen(1, 3)));
+}
+
+TEST_F(K_BordroPencereTest, TheTableIsNamedByTheWindowsTitleAndShowsOnlyItsShownColumns) {
+    Pencere->show();
+    QAccessibleInterface* tablo = QAccessible::queryAccessibleInterface(DetayGrid().Gorunum());
+    ASSERT_NE(tablo, nullptr);
+    ASSERT_NE(tablo->tableInterface(), nullptr);
+    EXPECT_EQ(tablo->text(QAccessible::Name), u"Hesaplama Detayları"_s);
+    EXPECT_EQ(tablo->tableInterface()->columnCount(), 27);
+    EXPECT_EQ(tablo->tableInterface()->rowCount(), 13);
+
+    TGridSutunlari s = DetayGrid().Columns();
+    s.Sutunlar[2].Visible = false;
+    DetayGrid().SetColumns(s);
+    QAccessibleTableInterface* t = tablo->tableInterface();
+    EXPECT_EQ(t->columnCount(), 26);
+    EXPECT_EQ(t->columnDescription(2), u"Ham Brüt Ücreti"_s);
+    QAccessibleInterface* hucre = t->cellAt(12, 1);
+    ASSERT_NE(hucre, nullptr);
+    EXPECT_EQ(hucre->text(QAccessible::Name), Gorunen(12, 1));
+    EXPECT_EQ(t->cellAt(0, 2)->text(QAccessible::Name), Gorunen(0, 3));
+    EXPECT_EQ(t->cellAt(0, 2)->tableCellInterface()->columnIndex(), 2);
+    EXPECT_EQ(tablo->indexOfChild(t->cellAt(0, 2)), 26 + 2) << "the title row comes first";
+    EXPECT_EQ(t->cellAt(0, 26), nullptr);
+}
+
+} // namespace
