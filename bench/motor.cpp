@@ -72,27 +72,76 @@ void BM_BrutYil(benchmark::State& state) {
 }
 BENCHMARK(BM_BrutYil)->Unit(benchmark::kMicrosecond);
 
+// The year on plain values alone: what the batch computes per employee, without the tables.
+void DuzYil(benchmark::State& state, double maas, int tip) {
+    TBordroTablolari& t = Tablolar();
+    TBordroMotoru motor(t);
+    YeniKayit(t, maas, tip);
+    const TYilGirdisi girdi = motor.GirdiOku();
+    for (auto _ : state) {
+        const TYilSonucu sonuc = motor.YillikHesapla(girdi);
+        benchmark::DoNotOptimize(sonuc.Personel.HES_NETMAASI.Deger);
+    }
+}
+
+void BM_BrutYilDuz(benchmark::State& state) {
+    DuzYil(state, 10000, 1);
+}
+BENCHMARK(BM_BrutYilDuz)->Unit(benchmark::kMicrosecond);
+
+void BM_NetYilDuz(benchmark::State& state) {
+    DuzYil(state, double(state.range(0)), 2);
+}
+BENCHMARK(BM_NetYilDuz)->ArgName("net")->Arg(40000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
 void BM_NetYil(benchmark::State& state) {
     YilHesapla(state, double(state.range(0)), 2, state.range(1) != 0);
 }
 BENCHMARK(BM_NetYil)
     ->ArgNames({"net", "hizli"})
     ->Args({10000, 1})
-    ->Args({10000, 0})
+    ->Args({40000, 1})
+    ->Args({40000, 0})
     ->Args({1000000, 1})
     ->Args({1000000, 0})
     ->Unit(benchmark::kMicrosecond);
 
+// Estimates a net-mode year makes, and the trials of the plain sequences they stand for (the same in both
+// searches): the work the search saves.
+void BM_NetYilTahmin(benchmark::State& state) {
+    TBordroTablolari& t = Tablolar();
+    TBordroMotoru motor(t);
+    std::int64_t tahmin = 0;
+    std::int64_t deneme = 0;
+    for (auto _ : state) {
+        YeniKayit(t, double(state.range(0)), 2);
+        const std::int64_t tahminOnce = motor.TahminSayisi;
+        const std::int64_t denemeOnce = motor.DenemeSayisi;
+        if (!motor.YillikHesapla()) {
+            state.SkipWithError("the run failed");
+            break;
+        }
+        tahmin = motor.TahminSayisi - tahminOnce;
+        deneme = motor.DenemeSayisi - denemeOnce;
+    }
+    state.counters["tahmin_yil"] = double(tahmin);
+    state.counters["deneme_yil"] = double(deneme);
+}
+BENCHMARK(BM_NetYilTahmin)->ArgName("net")->DenseRange(5000, 120000, 5000)->Unit(benchmark::kMicrosecond);
+
 // --- the batch ---------------------------------------------------------------------------------------------
 
-// The input files, written once per size; the folder goes away at exit.
-QString TopluGirdisi(int satirSayisi) {
+// Which employees a batch holds: one in five entered by net, all by gross, all by net.
+enum TTopluTuru { Karisik = 0, HepsiBrut = 1, HepsiNet = 2 };
+
+// The input files, written once per size and kind; the folder goes away at exit.
+QString TopluGirdisi(int satirSayisi, int tur) {
     static QTemporaryDir klasor;
-    static std::map<int, QString> dosyalar;
-    if (const auto bulunan = dosyalar.find(satirSayisi); bulunan != dosyalar.end()) {
+    static std::map<std::pair<int, int>, QString> dosyalar;
+    if (const auto bulunan = dosyalar.find({satirSayisi, tur}); bulunan != dosyalar.end()) {
         return bulunan->second;
     }
-    const QString yol = klasor.filePath(QStringLiteral("toplu_%1.csv").arg(satirSayisi));
+    const QString yol = klasor.filePath(QStringLiteral("toplu_%1_%2.csv").arg(satirSayisi).arg(tur));
     QFile dosya(yol);
     if (!klasor.isValid() || !dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         throw std::runtime_error("the batch input could not be written");
@@ -106,8 +155,9 @@ QString TopluGirdisi(int satirSayisi) {
         return (tohum >> 8) % n;
     };
     for (int i = 0; i < satirSayisi; ++i) {
-        // One employee in five is entered by net; wages from the floor to about 60,000 with cents.
-        const bool net = rastgele(5) == 0;
+        // Wages from the floor to about 60,000 with cents.
+        const bool secim = rastgele(5) == 0;
+        const bool net = tur == HepsiNet || (tur == Karisik && secim);
         const double maas1 = 3577.50 + rastgele(5'600'000) / 100.0;
         const double maas2 = rastgele(3) == 0 ? maas1 * 1.1 : maas1;
         akis << QStringLiteral("Çalışan ") << i << ';' << QString::number(maas1, 'f', 2).replace(u'.', u',') << ';'
@@ -117,7 +167,7 @@ QString TopluGirdisi(int satirSayisi) {
              << QString::fromUtf8(gruplar[rastgele(8) == 0 ? 1 + rastgele(3) : 0]) << '\n';
     }
     akis.flush();
-    return dosyalar[satirSayisi] = yol;
+    return dosyalar[{satirSayisi, tur}] = yol;
 }
 
 // Peak resident memory of the process in KiB.
@@ -145,11 +195,15 @@ void TepeBellegiSifirla() {
     }
 }
 
+// The calculator on a batch file: args rows, kind (TTopluTuru), JSON (1) or CSV (0).
 void BM_Toplu(benchmark::State& state) {
     const int satirSayisi = int(state.range(0));
-    const QStringList argumanlar{
-        QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), DagitimVerisi(),
-        QStringLiteral("--toplu"),        TopluGirdisi(satirSayisi),       QStringLiteral("--csv")};
+    const QStringList argumanlar{QStringLiteral("kelvarin-hesap"),
+                                 QStringLiteral("--veri-dizini"),
+                                 DagitimVerisi(),
+                                 QStringLiteral("--toplu"),
+                                 TopluGirdisi(satirSayisi, int(state.range(1))),
+                                 state.range(2) != 0 ? QStringLiteral("--json") : QStringLiteral("--csv")};
     QFile bos(QStringLiteral("/dev/null"));
     if (!bos.open(QIODevice::WriteOnly)) {
         state.SkipWithError("/dev/null could not be opened");
@@ -173,7 +227,17 @@ void BM_Toplu(benchmark::State& state) {
     state.counters["VmHWM_kB"] = sonra;
     state.counters["VmHWM_artis_kB"] = sonra - once;
 }
-BENCHMARK(BM_Toplu)->ArgName("satir")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Toplu)
+    ->ArgNames({"satir", "tur", "json"})
+    ->Args({10'000, Karisik, 0})
+    ->Args({10'000, HepsiBrut, 0})
+    ->Args({10'000, HepsiBrut, 1})
+    ->Args({10'000, HepsiNet, 0})
+    ->Args({10'000, HepsiNet, 1})
+    ->Args({100'000, HepsiBrut, 0})
+    ->Args({1'000'000, HepsiBrut, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

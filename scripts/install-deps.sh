@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
     qt6-5compat-dev qt6-translations-l10n libcurl4-openssl-dev libxlsxwriter-dev nettle-dev python3-pyftpdlib xvfb
+    # the FTP server with TLS of the network tests, and its certificate
+    python3-openssl python3-cryptography
     xauth imagemagick fonts-dejavu-core fonts-dejavu-extra
     # the Debian package and the install tree: make deb, its test
     dpkg-dev file appstream desktop-file-utils

@@ -784,7 +784,7 @@ void TAnaFormF::HesaplaExecute() {
     if (TNvGenelCmp::DsKontrol(T.YsAyar_T, 0)) {
         T.YsAyar_T.Post();
     }
-    if (!(T.YsAyar_TISYERI_KES_ORANI.AsFloat() > 0) &&
+    if (Motor.TehlikeOraniEksik() &&
         SoruKutusu(QStringLiteral("Dikkat : İşyeri tehlike oranı girilmemiş.\r\nDevam etmek istiyor musunuz?"),
                    MB_ICONQUESTION, MB_DEFBUTTON2) == IDNO) {
         UcretHesapExecute(BtnYasalSabitler);
@@ -792,12 +792,7 @@ void TAnaFormF::HesaplaExecute() {
         return;
     }
     NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
-    TSonuc sonuc;
-    try {
-        sonuc = Motor.YillikHesapla();
-    } catch (const EVeriHatasi& hata) {
-        sonuc = TSonuc::Hatali(hata.Mesaj());
-    }
+    const TSonuc sonuc = Motor.YillikHesapla();
     NvGenelCmp->FFormFiltreBitir(this, ActionKS);
     if (!sonuc) {
         // The rows on hand belong to other inputs.
@@ -851,8 +846,8 @@ int TAnaFormF::GosterilenDonem() const {
     return sTabControl1->currentIndex() == 0 ? 1 : 2;
 }
 
-void TAnaFormF::MesgulBasla() {
-    NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
+TPanelFiltreA* TAnaFormF::MesgulBasla() {
+    return NvGenelCmp->FFormFiltreBasla(this, ActionKS, {});
 }
 
 void TAnaFormF::MesgulBitir() {

@@ -72,7 +72,7 @@ protected:
 private:
     // What the web update sees of the window.
     int GosterilenDonem() const override;
-    void MesgulBasla() override;
+    TPanelFiltreA* MesgulBasla() override;
     void MesgulBitir() override;
     TBellekTablo& YasalSabitTablosu() override;
     TNvStorage& AyarDeposu() override;

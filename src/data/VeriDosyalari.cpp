@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace VeriDosyalari {
@@ -21,6 +22,10 @@ QStringList TemelDosyaSatirlari(const QString& yol) {
     if (!QFileInfo::exists(yol) || !DosyaIslemleri::DosyaOku(yol, bayt, TabloDosyasi::EnBuyukDosya)) {
         return {};
     }
+    return TemelMetinSatirlari(bayt);
+}
+
+QStringList TemelMetinSatirlari(const QByteArray& bayt) {
     static const QRegularExpression satirSonu(QStringLiteral("\r\n|\n|\r"));
     return Kodlama::MetinCoz(bayt).split(satirSonu);
 }
@@ -33,6 +38,95 @@ QString TemelDeger(const QStringList& satirlar, const QString& ad) {
         }
     }
     return {};
+}
+
+namespace {
+
+// The fields both shipped base files carry; a set without one of them leaves a period without premiums or tax.
+const char* const GerekliAlanlar[] = {
+    "MATRAH_TABAN", "MATRAH_TAVAN", "MATRAH_TABAN_OCAK", "MTS_TUTAR1",    "MTS_TUTAR2",    "MTS_TUTAR3",
+    "MTS_TUTAR4",   "MTS_TUTAR5",   "MTS_ORAN1",         "MTS_ORAN2",     "MTS_ORAN3",     "MTS_ORAN4",
+    "MTS_ORAN5",    "DMVR_ORANI",   "SAKATLIK_TUT1",     "SAKATLIK_TUT2", "SAKATLIK_TUT3", "ISYERI_KES_ORANI"};
+// Checked only when the file carries them: the unused brackets and the fields of newer law.
+const char* const SecimlikAlanlar[] = {"MTS_TUTAR6",   "MTS_TUTAR7",         "MTS_ORAN6",        "MTS_ORAN7",
+                                       "AU_ISTISNASI", "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI"};
+const char* const YuzdeAlanlari[] = {"MTS_ORAN1",          "MTS_ORAN2",        "MTS_ORAN3", "MTS_ORAN4",
+                                     "MTS_ORAN5",          "MTS_ORAN6",        "MTS_ORAN7", "ISYERI_KES_ORANI",
+                                     "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI"};
+
+QString Ad(const char* ad) {
+    return QString::fromLatin1(ad);
+}
+
+// A value as the message shows it: a downloaded page may hold anything, so it is cut short and kept to one line.
+QString GosterilenDeger(const QString& deger) {
+    QString metin;
+    for (const QChar c : deger.trimmed().left(40)) {
+        metin += c.isPrint() ? c : QChar(u'?');
+    }
+    return deger.trimmed().size() > 40 ? metin + QStringLiteral("…") : metin;
+}
+
+} // namespace
+
+TSonuc TemelDosyaDogrula(const QStringList& satirlar) {
+    // The lenient reader turns any text into a number; a value it would have to guess at is refused here.
+    static const QRegularExpression sayi(QStringLiteral("^\\s*(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?\\s*$"));
+    QMap<QString, double> degerler;
+    const auto oku = [&](const char* ad, bool gerekli) -> TSonuc {
+        const QString metin = TemelDeger(satirlar, Ad(ad));
+        if (metin.trimmed().isEmpty()) {
+            return gerekli ? TSonuc::Hatali(QStringLiteral("%1 değeri yok").arg(Ad(ad))) : TSonuc::Tamam();
+        }
+        if (!sayi.match(metin).hasMatch()) {
+            return TSonuc::Hatali(QStringLiteral("%1 değeri bir sayı değil: '%2'").arg(Ad(ad), GosterilenDeger(metin)));
+        }
+        degerler.insert(Ad(ad), SayiBicim::MetinSayiyaCevir(metin));
+        return TSonuc::Tamam();
+    };
+    for (const char* ad : GerekliAlanlar) {
+        if (const TSonuc s = oku(ad, true); !s) {
+            return s;
+        }
+    }
+    for (const char* ad : SecimlikAlanlar) {
+        if (const TSonuc s = oku(ad, false); !s) {
+            return s;
+        }
+    }
+    for (const char* ad : {"MATRAH_TABAN", "MATRAH_TABAN_OCAK"}) {
+        if (!(degerler.value(Ad(ad)) > 0)) {
+            return TSonuc::Hatali(QStringLiteral("%1 sıfırdan büyük olmalı").arg(Ad(ad)));
+        }
+    }
+    if (degerler.value(QStringLiteral("MATRAH_TAVAN")) < degerler.value(QStringLiteral("MATRAH_TABAN"))) {
+        return TSonuc::Hatali(QStringLiteral("MATRAH_TAVAN, MATRAH_TABAN değerinden küçük olamaz"));
+    }
+    QString onceki;
+    for (int i = 1; i <= 7; ++i) {
+        const QString ad = QStringLiteral("MTS_TUTAR%1").arg(i);
+        const double sinir = degerler.value(ad);
+        if (sinir == 0) {
+            continue; // an unused bracket
+        }
+        if (!onceki.isEmpty() && sinir <= degerler.value(onceki)) {
+            return TSonuc::Hatali(QStringLiteral("%1, %2 değerinden büyük olmalı").arg(ad, onceki));
+        }
+        onceki = ad;
+    }
+    for (const char* ad : YuzdeAlanlari) {
+        if (degerler.value(Ad(ad)) > 100) {
+            return TSonuc::Hatali(QStringLiteral("%1 0 ile 100 arasında olmalı").arg(Ad(ad)));
+        }
+    }
+    if (degerler.value(QStringLiteral("DMVR_ORANI")) > 1000) {
+        return TSonuc::Hatali(QStringLiteral("DMVR_ORANI 0 ile 1000 arasında olmalı"));
+    }
+    const auto istisna = degerler.constFind(QStringLiteral("AU_ISTISNASI"));
+    if (istisna != degerler.cend() && *istisna != 0 && *istisna != 1) {
+        return TSonuc::Hatali(QStringLiteral("AU_ISTISNASI 0 ya da 1 olmalı"));
+    }
+    return TSonuc::Tamam();
 }
 
 void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& satirlar) {
@@ -81,6 +175,28 @@ void TYuklemeSonucu::Uyar(const QString& uyari) {
     Basarili = false;
     Hata += (Hata.isEmpty() ? QString() : QStringLiteral("\n")) + uyari;
 }
+
+namespace {
+
+// The periods stay as built, so the user can see and mend them on the constants page.
+TSonuc TemelDosyaUyarisi(const QString& yol) {
+    QByteArray bayt;
+    if (!QFileInfo::exists(yol)) {
+        return TSonuc::Tamam();
+    }
+    TSonuc sonuc = DosyaIslemleri::DosyaOku(yol, bayt, TabloDosyasi::EnBuyukDosya);
+    if (sonuc) {
+        sonuc = TemelDosyaDogrula(TemelMetinSatirlari(bayt));
+    }
+    if (sonuc) {
+        return sonuc;
+    }
+    return TSonuc::Hatali(QStringLiteral("\"%1\" geçerli bir yasal sabit dosyası değil: %2. Dönem sabitleri bu "
+                                         "dosyadan kuruldu; Yasal Sabitler sayfasında denetleyiniz.")
+                              .arg(yol, sonuc.Hata));
+}
+
+} // namespace
 
 namespace {
 
@@ -186,12 +302,14 @@ TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage&
 
     const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
     t.YsAyar_T.Open();
+    bool temeldenKuruldu = false;
     if (!QFileInfo::exists(yasalKullanici) ||
         !KullaniciDosyasiYukle(t.YsAyar_T, veriDizini, YasalSabitKullaniciDosyasi,
                                Yerine(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi), YasalSabitDosyasi,
                                       QStringLiteral("yasal sabitler")),
                                saltOkunur, sonuc)) {
         UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
+        temeldenKuruldu = true;
     }
     if (!SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
@@ -199,6 +317,10 @@ TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage&
             QFile::remove(yasalKullanici);
         }
         UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
+        temeldenKuruldu = true;
+    }
+    if (temeldenKuruldu) {
+        UyariEkle(sonuc, TemelDosyaUyarisi(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi)));
     }
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);
 

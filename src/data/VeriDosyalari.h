@@ -24,6 +24,15 @@ inline const QString YasalAyarSurumuAdi = QStringLiteral("YASALAY_VERS");
 // The lines of the base legal-constants file (byte-order mark honoured, else Windows-1254); empty when the
 // file is missing or unreadable.
 QStringList TemelDosyaSatirlari(const QString& yol);
+// The same for the file's bytes, as a download holds them.
+QStringList TemelMetinSatirlari(const QByteArray& bayt);
+
+// Whether the base file's lines make a usable set of constants, read exactly as the merge reads them: every field
+// that both shipped base files carry is present and a number (digits, '.' grouping by threes, ',' decimals); the
+// premium-base floors are above zero and the ceiling is not below the floor; the filled bracket limits rise; the
+// rates lie between 0 and 100, the per-mille stamp duty between 0 and 1000; AU_ISTISNASI, when present, is 0 or
+// 1. The first fault is the result's text, without a closing full stop.
+TSonuc TemelDosyaDogrula(const QStringList& satirlar);
 
 // The text after the first '=' of the first line whose part before it equals the name, case ignored.
 QString TemelDeger(const QStringList& satirlar, const QString& ad);
@@ -61,7 +70,8 @@ struct TYuklemeSonucu : TSonuc {
 // insurance groups come from their user file (made from the base file when missing). A user file that does not
 // load whole is moved aside as <name>.bozuk-YYYYMMDD-HHMMSS, before anything is written, and the start goes on
 // as without it; read only, it is left where it is and not used. temelDizin holds the shipped base files for a
-// data folder without its own; empty: the data folder itself.
+// data folder without its own; empty: the data folder itself. Periods built from a base file that does not
+// validate are kept, and the fault is one of the warnings.
 TYuklemeSonucu Yukle(TBordroTablolari& tablolar, const QString& veriDizini, TNvStorage& ayarlar,
                      const TYuklemeSecenekleri& secenekler = {}, const QString& temelDizin = {});
 

@@ -28,7 +28,7 @@ private:
     TBannerIsci& FIsci;
 };
 
-TBannerIsci::TBannerIsci(const QString& veriDizini) : FVeriDizini(veriDizini) {}
+TBannerIsci::TBannerIsci(const QString& veriDizini, const TAgAyarlari& ag) : FVeriDizini(veriDizini), FAg(ag) {}
 
 TBannerIsci::~TBannerIsci() {
     Durdur();
@@ -85,10 +85,10 @@ QString TBannerIsci::WebFormGonder(const QString& url, const QStringList& alanla
         const qsizetype esittir = alan.indexOf(u'=');
         form.append(esittir < 0 ? TFormAlani{QString(), alan} : TFormAlani{alan.left(esittir), alan.mid(esittir + 1)});
     }
-    TCurlIstemci istemci;
+    TCurlIstemci istemci({}, FAg);
     const TYayin yayin(*this, istemci);
     QByteArray govde;
-    if (!istemci.Post(url, form, govde, true)) {
+    if (!istemci.Post(url, form, govde, EnBuyukYanit, true)) {
         return QStringLiteral("ERROR");
     }
     return TServisYaniti(TServisYaniti::GovdeCoz(govde)).Metin();
@@ -96,10 +96,10 @@ QString TBannerIsci::WebFormGonder(const QString& url, const QStringList& alanla
 
 void TBannerIsci::DosyaIndir(const QString& url, const QString& dosyaAdi) {
     const QString yol = FVeriDizini + dosyaAdi;
-    TCurlIstemci istemci;
+    TCurlIstemci istemci({}, FAg);
     const TYayin yayin(*this, istemci);
     // The client takes http and https only, so the service cannot make this copy a local file.
-    if (!istemci.GetDosyaya(url, yol, false)) {
+    if (!istemci.GetDosyaya(url, yol, EnBuyukBanner, false)) {
         QFile::remove(yol);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/CurlIstemci.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,8 +9,6 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-
-class TCurlIstemci;
 
 // What a successful fetch hands to the window thread: the reply's BANNERSURUM and KONTROLSURE as they came.
 struct TBannerSonucu {
@@ -30,13 +30,19 @@ public:
     // Called on the worker thread; it must not wait for the window thread.
     using TTeslim = std::function<void(const TBannerSonucu&)>;
 
-    explicit TBannerIsci(const QString& veriDizini);
+    // The service reply is a few lines; the banner a small image.
+    static constexpr qint64 EnBuyukYanit = YanitSinirlari::ServisYaniti;
+    static constexpr qint64 EnBuyukBanner = YanitSinirlari::BannerDosyasi;
+
+    explicit TBannerIsci(const QString& veriDizini, const TAgAyarlari& ag = {});
     ~TBannerIsci(); // stops and waits, like Durdur
     TBannerIsci(const TBannerIsci&) = delete;
     TBannerIsci& operator=(const TBannerIsci&) = delete;
 
     // Starts the one run of this program run. False when a run was started before or the worker was stopped.
     bool Baslat(const QString& servisUrl, TTeslim teslim);
+    // The network settings of the runs started from now on; set before Baslat.
+    void AgAyarla(const TAgAyarlari& ag) { FAg = ag; }
     bool Basladi() const { return FBasladi; }
     bool Calisiyor() const { return FCalisiyor; }
 
@@ -44,9 +50,10 @@ public:
     void Durdur();
 
     // Posts the fields, each "name=value", as multipart/form-data; the reply with every "<br>" turned into
-    // CR LF, or "ERROR" when anything fails.
+    // CR LF, or "ERROR" when anything fails (a reply over EnBuyukYanit too).
     QString WebFormGonder(const QString& url, const QStringList& alanlar);
-    // Downloads url into the data-folder file of that name; a failed download deletes the file.
+    // Downloads url into the data-folder file of that name; a failed download (one over EnBuyukBanner too)
+    // deletes the file.
     void DosyaIndir(const QString& url, const QString& dosyaAdi);
 
 private:
@@ -54,6 +61,7 @@ private:
     void Calis(const QString& servisUrl, const TTeslim& teslim);
 
     QString FVeriDizini;
+    TAgAyarlari FAg;
     std::mutex FKilit;
     TCurlIstemci* FIstemci = nullptr; // guarded by FKilit
     bool FDurduruldu = false;         // guarded by FKilit

@@ -1,5 +1,8 @@
 #include "online/CurlIstemci.h"
 
+#include "online/AgHatasi.h"
+
+#include <QFile>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -29,14 +32,27 @@ struct TAktarim {
     bool Yazilamadi = false;
     QByteArray SonSatir; // FTP: the server's last reply line; HTTP: the status line of the last response
     const std::atomic<bool>* Iptal = nullptr;
+    // The body kept so far; it never passes EnFazla.
+    std::atomic<qint64>* Alinan = nullptr;
+    qint64 EnFazla = 0;
+    bool SinirAsildi = false;
     // FTP read time-out: nothing from the server (reply line or data) for this long ends the transfer.
     std::chrono::milliseconds OkumaSuresi{0};
     Saat::time_point SonEtkinlik = Saat::now();
     bool ZamanAsimi = false;
+    // FTP: the whole transfer ends at this time.
+    std::chrono::milliseconds ToplamSure{0};
+    Saat::time_point Bitis = Saat::time_point::max();
+    bool ToplamAsildi = false;
 
     void Etkinlik() { SonEtkinlik = Saat::now(); }
     std::chrono::milliseconds OkumayaKalan() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(SonEtkinlik + OkumaSuresi - Saat::now());
+    }
+    std::chrono::milliseconds BitiseKalan() const {
+        return Bitis == Saat::time_point::max()
+                   ? std::chrono::milliseconds::max()
+                   : std::chrono::duration_cast<std::chrono::milliseconds>(Bitis - Saat::now());
     }
 };
 
@@ -44,12 +60,19 @@ size_t VeriYaz(char* veri, size_t boyut, size_t adet, void* kullanici) {
     auto* a = static_cast<TAktarim*>(kullanici);
     const size_t n = boyut * adet;
     a->Etkinlik();
+    const qint64 toplam = a->Alinan->load() + qint64(n);
+    // The part that would pass the limit is not kept: memory and disk hold at most the limit.
+    if (toplam > a->EnFazla) {
+        a->SinirAsildi = true;
+        return 0;
+    }
     if (a->Bellek != nullptr) {
         a->Bellek->append(veri, qsizetype(n));
     } else if (a->Dosya != nullptr && a->Dosya->write(veri, qint64(n)) != qint64(n)) {
         a->Yazilamadi = true;
         return 0;
     }
+    a->Alinan->store(toplam);
     return n;
 }
 
@@ -73,20 +96,35 @@ size_t BaslikYaz(char* veri, size_t boyut, size_t adet, void* kullanici) {
 
 // Ending a transfer from here, rather than by taking it off the multi handle, lets libcurl treat the control
 // connection as broken, so it does not wait for the reply to a QUIT from a server that has gone silent.
-int Ilerleme(void* kullanici, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int Ilerleme(void* kullanici, curl_off_t beklenen, curl_off_t, curl_off_t, curl_off_t) {
     auto* a = static_cast<TAktarim*>(kullanici);
+    // A size announced beforehand (Content-Length, the FTP reply) that passes the limit ends the transfer at once.
+    if (beklenen > a->EnFazla) {
+        a->SinirAsildi = true;
+        return 1;
+    }
     if (a->OkumaSuresi.count() > 0 && a->OkumayaKalan().count() < 0) {
         a->ZamanAsimi = true;
+        return 1;
+    }
+    if (a->BitiseKalan().count() < 0) {
+        a->ToplamAsildi = true;
         return 1;
     }
     return a->Iptal->load() ? 1 : 0;
 }
 
-void OrtakAyarlar(CURL* e, TAktarim& a, const TCurlSureleri& sureler) {
+void OrtakAyarlar(CURL* e, TAktarim& a, const TCurlSureleri& sureler, const TAgAyarlari& ag) {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    // An environment proxy must not see the account or the traffic.
-    curl_easy_setopt(e, CURLOPT_PROXY, "");
     curl_easy_setopt(e, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
+    if (!ag.CaDosyasi.isEmpty()) {
+        // The file alone is trusted, not the system's store beside it.
+        const QByteArray ca = QFile::encodeName(ag.CaDosyasi);
+        curl_easy_setopt(e, CURLOPT_CAINFO, ca.constData());
+        curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+        curl_easy_setopt(e, CURLOPT_PROXY_CAINFO, ca.constData());
+        curl_easy_setopt(e, CURLOPT_PROXY_CAPATH, nullptr);
+    }
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(sureler.BaglantiMs));
     // Each request has its own connection, closed when it ends.
     curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
@@ -104,27 +142,32 @@ QString CurlMetni(CURLcode kod) {
     return QString::fromUtf8(curl_easy_strerror(kod));
 }
 
+using AgHatasi::TSinif;
+
 // The error buffer can hold a stale text after active-mode FTP, so the description comes from the code.
-QString HataMetni(CURLcode kod, const TAktarim& a) {
-    if (a.ZamanAsimi) {
-        return CurlMetni(CURLE_OPERATION_TIMEDOUT);
+TSonuc AktarimHatasi(CURLcode kod, const TAktarim& a) {
+    if (a.SinirAsildi) {
+        return TSonuc::Hatali(AgHatasi::Metin(TSinif::SinirAsildi, QStringLiteral("en çok %1 bayt").arg(a.EnFazla)));
     }
-    QString metin = CurlMetni(kod);
+    if (a.ToplamAsildi) {
+        return TSonuc::Hatali(
+            AgHatasi::Metin(TSinif::ToplamSure, QStringLiteral("%1 saniye").arg(a.ToplamSure.count() / 1000)));
+    }
+    if (a.ZamanAsimi) {
+        return TSonuc::Hatali(AgHatasi::Metin(TSinif::ZamanAsimi, CurlMetni(CURLE_OPERATION_TIMEDOUT)));
+    }
+    QString ayrinti = CurlMetni(kod);
     const bool sunucuReddetti = a.Protokol == TProtokol::Ftp && KodluSatir(a.SonSatir) &&
                                 (a.SonSatir.startsWith('4') || a.SonSatir.startsWith('5'));
     if (sunucuReddetti) {
-        metin += QStringLiteral(": ") + QString::fromUtf8(a.SonSatir);
+        ayrinti += QStringLiteral(": ") + AgHatasi::SunucuSatiri(QString::fromUtf8(a.SonSatir));
     }
-    return metin;
+    return TSonuc::Hatali(AgHatasi::Metin(AgHatasi::Sinif(kod), ayrinti));
 }
 
 // A server may echo what it was sent; the password must not reach the user's screen that way either.
-TSonuc SifresizHata(QString metin, const QString& sifre) {
-    // Some servers change the case of what they repeat.
-    if (!sifre.isEmpty()) {
-        metin.replace(sifre, QStringLiteral("***"), Qt::CaseInsensitive);
-    }
-    return TSonuc::Hatali(metin);
+TSonuc SifresizHata(const TSonuc& sonuc, const QString& sifre) {
+    return TSonuc::Hatali(AgHatasi::SifreyiGizle(sonuc.Hata, sifre));
 }
 
 TSonuc DosyaAcilamadi(const QSaveFile& dosya) {
@@ -155,6 +198,7 @@ CURLcode Calistir(CURLM* m, CURL* e, const TAktarim& aktarim) {
         if (aktarim.OkumaSuresi.count() > 0) {
             bekleme = int(std::clamp<qint64>(aktarim.OkumayaKalan().count() + 1, 10, bekleme));
         }
+        bekleme = int(std::clamp<qint64>(aktarim.BitiseKalan().count() + 1, 10, bekleme));
         mk = curl_multi_poll(m, nullptr, 0, bekleme, nullptr);
         if (mk != CURLM_OK) {
             break;
@@ -181,9 +225,10 @@ CURLcode Calistir(CURLM* m, CURL* e, const TAktarim& aktarim) {
 struct TCurlIstemci::THedef {
     QByteArray* Bellek = nullptr;
     QSaveFile* Dosya = nullptr;
+    qint64 EnFazla = 0;
 };
 
-TCurlIstemci::TCurlIstemci(const TCurlSureleri& sureler) : FSureler(sureler) {
+TCurlIstemci::TCurlIstemci(const TCurlSureleri& sureler, const TAgAyarlari& ag) : FSureler(sureler), FAg(ag) {
     CurlHazirla();
     FCoklu = curl_multi_init();
 }
@@ -197,7 +242,9 @@ void TCurlIstemci::Iptal() {
     curl_multi_wakeup(static_cast<CURLM*>(FCoklu));
 }
 
-TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya, const QString& hedefDosya) {
+TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya, QByteArray& icerik, qint64 enFazla) {
+    icerik.clear();
+    FAlinan.store(0);
     if (hesap.Sunucu.trimmed().isEmpty()) {
         return TSonuc::Hatali(QStringLiteral("FTP sunucusu tanımlı değil."));
     }
@@ -207,33 +254,41 @@ TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya,
     adres.setPort(hesap.Port);
     adres.setPath(QStringLiteral("/") + uzakDosya);
     if (!adres.isValid() || adres.host().isEmpty()) {
-        return TSonuc::Hatali(CurlMetni(CURLE_URL_MALFORMAT));
+        return TSonuc::Hatali(AgHatasi::Metin(TSinif::AdresGecersiz, CurlMetni(CURLE_URL_MALFORMAT)));
     }
 
-    QSaveFile dosya(hedefDosya);
-    // Unbuffered, so that every write is checked and commit has nothing left to flush unchecked.
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return DosyaAcilamadi(dosya);
-    }
     TAktarim a;
     a.Protokol = TProtokol::Ftp;
-    a.Dosya = &dosya;
+    a.Bellek = &icerik;
     a.Iptal = &FIptal;
+    a.Alinan = &FAlinan;
+    a.EnFazla = enFazla;
 
     CURL* e = curl_easy_init();
     if (e == nullptr) {
-        dosya.cancelWriting();
-        return TSonuc::Hatali(CurlMetni(CURLE_FAILED_INIT));
+        return TSonuc::Hatali(AgHatasi::Metin(TSinif::Diger, CurlMetni(CURLE_FAILED_INIT)));
     }
-    OrtakAyarlar(e, a, FSureler);
+    OrtakAyarlar(e, a, FSureler, FAg);
+    curl_easy_setopt(e, CURLOPT_PROXY, "");
     curl_easy_setopt(e, CURLOPT_URL, adres.toEncoded().constData());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "ftp");
     if (!hesap.Kullanici.isEmpty()) {
         curl_easy_setopt(e, CURLOPT_USERNAME, hesap.Kullanici.toUtf8().constData());
         curl_easy_setopt(e, CURLOPT_PASSWORD, hesap.Sifre.toUtf8().constData());
     }
-    // Active mode on the address of the control connection.
-    curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
+    if (hesap.Tls) {
+        // Required, not tried: a server without TLS fails the transfer before the password is sent.
+        curl_easy_setopt(e, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(e, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    }
+    // Active mode on the address of the control connection. With TLS the data connection is passive instead:
+    // libcurl 7.88 leaves an accepted active data connection without TLS and stalls, and no firewall can follow an
+    // encrypted PORT command anyway. The address of a passive reply is ignored for the control connection's.
+    if (!hesap.Tls) {
+        curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
+    } else {
+        curl_easy_setopt(e, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    }
     curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 1L);
     // The read time-out covers every wait for the server: its replies (libcurl counts them in whole seconds), its
     // connecting back for the data, and the data itself (TAktarim).
@@ -241,22 +296,21 @@ TSonuc TCurlIstemci::FtpIndir(const TFtpHesabi& hesap, const QString& uzakDosya,
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((okumaMs + 999) / 1000));
     curl_easy_setopt(e, CURLOPT_ACCEPTTIMEOUT_MS, long(okumaMs));
     a.OkumaSuresi = std::chrono::milliseconds(okumaMs);
+    a.ToplamSure = std::chrono::milliseconds(std::max(1, FSureler.FtpToplamMs));
     a.Etkinlik();
+    a.Bitis = Saat::now() + a.ToplamSure;
 
     const CURLcode kod = Calistir(static_cast<CURLM*>(FCoklu), e, a);
     curl_easy_cleanup(e);
     if (kod != CURLE_OK) {
-        const QString metin = a.Yazilamadi ? DosyaAcilamadi(dosya).Hata : HataMetni(kod, a);
-        dosya.cancelWriting();
-        return SifresizHata(metin, hesap.Sifre);
-    }
-    if (!dosya.commit()) {
-        return DosyaAcilamadi(dosya);
+        icerik.clear();
+        return SifresizHata(AktarimHatasi(kod, a), hesap.Sifre);
     }
     return TSonuc::Tamam();
 }
 
 TSonuc TCurlIstemci::Http(const QString& url, const QList<TFormAlani>* alanlar, THedef& hedef, bool yonlendirmeIzle) {
+    FAlinan.store(0);
     if (url.trimmed().isEmpty()) {
         return TSonuc::Hatali(QStringLiteral("Servis adresi tanımlı değil."));
     }
@@ -265,12 +319,20 @@ TSonuc TCurlIstemci::Http(const QString& url, const QList<TFormAlani>* alanlar, 
     a.Bellek = hedef.Bellek;
     a.Dosya = hedef.Dosya;
     a.Iptal = &FIptal;
+    a.Alinan = &FAlinan;
+    a.EnFazla = hedef.EnFazla;
 
     CURL* e = curl_easy_init();
     if (e == nullptr) {
-        return TSonuc::Hatali(CurlMetni(CURLE_FAILED_INIT));
+        return TSonuc::Hatali(AgHatasi::Metin(TSinif::Diger, CurlMetni(CURLE_FAILED_INIT)));
     }
-    OrtakAyarlar(e, a, FSureler);
+    OrtakAyarlar(e, a, FSureler, FAg);
+    // Without a setting libcurl follows the standard environment variables, as every libcurl program does.
+    if (FAg.Proxy.compare(TAgAyarlari::ProxyYok, Qt::CaseInsensitive) == 0) {
+        curl_easy_setopt(e, CURLOPT_PROXY, "");
+    } else if (!FAg.Proxy.isEmpty()) {
+        curl_easy_setopt(e, CURLOPT_PROXY, FAg.Proxy.trimmed().toUtf8().constData());
+    }
     curl_easy_setopt(e, CURLOPT_URL, url.trimmed().toUtf8().constData());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -301,35 +363,43 @@ TSonuc TCurlIstemci::Http(const QString& url, const QList<TFormAlani>* alanlar, 
         if (a.Yazilamadi && hedef.Dosya != nullptr) {
             return DosyaAcilamadi(*hedef.Dosya);
         }
-        return TSonuc::Hatali(HataMetni(kod, a));
+        if (hedef.Bellek != nullptr) {
+            hedef.Bellek->clear();
+        }
+        return AktarimHatasi(kod, a);
     }
     if (durum < 200 || durum > 299) {
+        if (hedef.Bellek != nullptr) {
+            hedef.Bellek->clear();
+        }
         const qsizetype bosluk = a.SonSatir.indexOf(' ');
         const QByteArray neden = bosluk >= 0 ? a.SonSatir.mid(bosluk + 1) : QByteArray::number(durum);
-        return TSonuc::Hatali(CurlMetni(CURLE_HTTP_RETURNED_ERROR) + QStringLiteral(": ") + QString::fromUtf8(neden));
+        const TSinif sinif = durum == 404 || durum == 410 ? TSinif::DosyaYok : TSinif::SunucuReddetti;
+        return TSonuc::Hatali(AgHatasi::Metin(sinif, CurlMetni(CURLE_HTTP_RETURNED_ERROR) + QStringLiteral(": ") +
+                                                         QString::fromUtf8(neden)));
     }
     return TSonuc::Tamam();
 }
 
-TSonuc TCurlIstemci::Get(const QString& url, QByteArray& yanit, bool yonlendirmeIzle) {
+TSonuc TCurlIstemci::Get(const QString& url, QByteArray& yanit, qint64 enFazla, bool yonlendirmeIzle) {
     yanit.clear();
-    THedef hedef{&yanit, nullptr};
+    THedef hedef{&yanit, nullptr, enFazla};
     return Http(url, nullptr, hedef, yonlendirmeIzle);
 }
 
-TSonuc TCurlIstemci::Post(const QString& url, const QList<TFormAlani>& alanlar, QByteArray& yanit,
+TSonuc TCurlIstemci::Post(const QString& url, const QList<TFormAlani>& alanlar, QByteArray& yanit, qint64 enFazla,
                           bool yonlendirmeIzle) {
     yanit.clear();
-    THedef hedef{&yanit, nullptr};
+    THedef hedef{&yanit, nullptr, enFazla};
     return Http(url, &alanlar, hedef, yonlendirmeIzle);
 }
 
-TSonuc TCurlIstemci::GetDosyaya(const QString& url, const QString& hedefDosya, bool yonlendirmeIzle) {
+TSonuc TCurlIstemci::GetDosyaya(const QString& url, const QString& hedefDosya, qint64 enFazla, bool yonlendirmeIzle) {
     QSaveFile dosya(hedefDosya);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return DosyaAcilamadi(dosya);
     }
-    THedef hedef{nullptr, &dosya};
+    THedef hedef{nullptr, &dosya, enFazla};
     const TSonuc sonuc = Http(url, nullptr, hedef, yonlendirmeIzle);
     if (!sonuc) {
         dosya.cancelWriting();

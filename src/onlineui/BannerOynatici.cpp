@@ -1,8 +1,10 @@
 #include "onlineui/BannerOynatici.h"
 
 #include "common/DosyaIslemleri.h"
+#include "online/CurlIstemci.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 
@@ -29,12 +31,12 @@ void TBannerOynatici::SetMovie(const QString& yol) {
     FMovie = yol;
     Bosalt();
     QByteArray icerik;
-    if (!yol.isEmpty() && DosyaIslemleri::DosyaOku(yol, icerik)) {
+    if (!yol.isEmpty() && DosyaIslemleri::DosyaOku(yol, icerik, YanitSinirlari::BannerDosyasi)) {
         FIcerik = icerik;
         FTampon.setData(FIcerik);
         // No format given: the decoder is chosen by the content, since the banner file has no extension.
-        auto* film = new QMovie(&FTampon, QByteArray(), this);
-        if (film->isValid()) {
+        auto* film = BoyutUygun(FIcerik) ? new QMovie(&FTampon, QByteArray(), this) : nullptr;
+        if (film != nullptr && film->isValid()) {
             FFilm = film;
             connect(FFilm, &QMovie::frameChanged, this, [this] { update(); });
             FFilm->start();
@@ -43,6 +45,27 @@ void TBannerOynatici::SetMovie(const QString& yol) {
         }
     }
     update();
+}
+
+bool TBannerOynatici::BoyutUygun(const QByteArray& icerik) {
+    const auto uygun = [](QSize boyut) {
+        return boyut.isValid() && !boyut.isEmpty() && boyut.width() <= EnBuyukKenar && boyut.height() <= EnBuyukKenar;
+    };
+    // The GIF decoder draws every frame on a canvas of the header's screen size, which the reader does not report.
+    if (icerik.startsWith("GIF8")) {
+        if (icerik.size() < 10) {
+            return false;
+        }
+        const auto kelime = [&icerik](int i) { return int(uchar(icerik[i])) | int(uchar(icerik[i + 1])) << 8; };
+        if (!uygun(QSize(kelime(6), kelime(8)))) {
+            return false;
+        }
+    }
+    // Only the headers are read here: an image is never decoded before its size is known to be sane.
+    QBuffer tampon;
+    tampon.setData(icerik);
+    tampon.open(QIODevice::ReadOnly);
+    return uygun(QImageReader(&tampon).size());
 }
 
 bool TBannerOynatici::Bos() const {

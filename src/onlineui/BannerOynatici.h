@@ -19,6 +19,9 @@ class TBannerOynatici : public QWidget {
 public:
     static constexpr int Genislik = 468;
     static constexpr int Yukseklik = 62;
+    // A banner image wider or taller than this is not decoded: its frames would take more memory than a strip
+    // of 468 x 62 pixels can use.
+    static constexpr int EnBuyukKenar = 4096;
 
     // Sits at the top of the panel, centred, and stays there when the panel is resized.
     explicit TBannerOynatici(QWidget* panel);
@@ -32,7 +35,10 @@ public:
     QString Movie() const { return FMovie; }
     void SetMovie(const QString& yol);
 
-    // Nothing to show: no file, or one that is not an image.
+    // Whether the image's header gives a size of at most EnBuyukKenar on each side; false when it gives none.
+    static bool BoyutUygun(const QByteArray& icerik);
+
+    // Nothing to show: no file, or one that is not an image, or one too large.
     bool Bos() const;
     int KareSayisi() const;
 

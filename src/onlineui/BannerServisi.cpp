@@ -74,12 +74,17 @@ void TBannerServisi::BannerKontrol() {
     }
     // The worker gets its endpoint ready-made, so it never reads the settings file the window writes.
     const TSunucuAyarlari sunucular = TSunucuAyarlari::Oku(FVeriDizini + VeriDosyalari::AyarDosyasi);
-    const QString url =
-        QFileInfo::exists(FProgramDizini + GelistiriciIsareti) ? sunucular.BannerUrlGelistirici : sunucular.BannerUrl;
-    if (url.isEmpty()) {
+    const bool gelistirici = QFileInfo::exists(FProgramDizini + GelistiriciIsareti);
+    const QString url = gelistirici ? sunucular.BannerUrlGelistirici : sunucular.BannerUrl;
+    TAgAyarlari ag;
+    // A wrong setting ends the check like any other failure of this service: quietly, to be tried next start.
+    const TSonuc adres = TSunucuAyarlari::WebAdresi(
+        gelistirici ? QStringLiteral("BANNER_URL_GELISTIRICI") : QStringLiteral("BANNER_URL"), url);
+    if (url.trimmed().isEmpty() || !adres || !sunucular.AgAyarlari(ag)) {
         return;
     }
-    FIsci.Baslat(url, [this](const TBannerSonucu& sonuc) { Teslim(sonuc); });
+    FIsci.AgAyarla(ag);
+    FIsci.Baslat(url.trimmed(), [this](const TBannerSonucu& sonuc) { Teslim(sonuc); });
 }
 
 void TBannerServisi::KapanistaDurdur() {

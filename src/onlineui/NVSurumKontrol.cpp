@@ -103,6 +103,9 @@ void TNVSurumKontrol::Execute() {
     pencere->WebServicePage = WebServicePage.isEmpty() ? sunucular.SurumUrl : WebServicePage;
     pencere->TestSayfasi = sunucular.SurumUrlTest;
     pencere->HaberSunucu = sunucular.HaberSunucu;
+    if (const TSonuc ag = sunucular.AgAyarlari(pencere->Ag); !ag) {
+        pencere->AgAyarHatasi = ag.Hata;
+    }
     pencere->ProgramDizini = genel.ProgramDizini();
     pencere->AyarDosyasi = AyarDosyasi();
     if (PencereAcildi) {

@@ -2,6 +2,7 @@
 
 #include "online/CurlIstemci.h"
 #include "online/ServisYaniti.h"
+#include "online/SunucuAyarlari.h"
 #include "onlineui/NVSurumKontrol.h"
 #include "widgets/GenelU.h"
 #include "widgets/TsBitBtnNV.h"
@@ -206,6 +207,7 @@ void TSurumKontrolF::showEvent(QShowEvent* olay) {
 void TSurumKontrolF::FormShow() {
     if (QFileInfo::exists(ProgramDizini + TestIsareti)) {
         WebServicePage = TestSayfasi;
+        FTestSayfasi = true;
     }
     PageControl1->setCurrentIndex(0);
     if (QFileInfo::exists(AyarDosyasi)) {
@@ -230,14 +232,24 @@ void TSurumKontrolF::FormShow() {
 void TSurumKontrolF::Timer1Timer() {
     FKullanilanSurum = ProgVers.mid(1);
     Timer1->stop();
+    // A wrong setting is said by its name, and no request goes out.
+    TSonuc ayar = AgAyarHatasi.isEmpty() ? TSunucuAyarlari::WebAdresi(FTestSayfasi ? QStringLiteral("SURUM_URL_TEST")
+                                                                                   : QStringLiteral("SURUM_URL"),
+                                                                      WebServicePage)
+                                         : TSonuc::Hatali(AgAyarHatasi);
+    if (!ayar) {
+        BilgiVer(ayar.Hata);
+        close();
+        return;
+    }
     // The code goes out as it stands, unencoded. Without a page there is nothing to ask.
     const QString adres =
-        WebServicePage.trimmed().isEmpty() ? QString() : WebServicePage + QStringLiteral("?prg=") + ProgKod;
-    FIstemci = std::make_unique<TCurlIstemci>();
+        WebServicePage.trimmed().isEmpty() ? QString() : WebServicePage.trimmed() + QStringLiteral("?prg=") + ProgKod;
+    FIstemci = std::make_unique<TCurlIstemci>(TCurlSureleri{}, Ag);
     TCurlIstemci* istemci = FIstemci.get();
     FIs = std::thread([this, istemci, adres] {
         QByteArray govde;
-        const TSonuc sonuc = istemci->Get(adres, govde);
+        const TSonuc sonuc = istemci->Get(adres, govde, EnBuyukYanit);
         // The window waits for this thread before it goes, so it is still there to receive the call.
         QMetaObject::invokeMethod(
             this, [this, sonuc, govde] { IstekBitti(sonuc, govde); }, Qt::QueuedConnection);
@@ -275,13 +287,13 @@ void TSurumKontrolF::IstekBitti(const TSonuc& sonuc, const QByteArray& govde) {
 }
 
 void TSurumKontrolF::BtnGuncelleClick() {
-    // Only a web address goes to the desktop: a link naming a program or a local file is not opened.
-    if (!DwnlAdres.isEmpty()) {
+    // Only a web address goes to the desktop: a link naming a program or a local file is not acted on at all.
+    if (!DwnlAdres.trimmed().isEmpty()) {
         const QUrl adres(DwnlAdres.trimmed(), QUrl::StrictMode);
         if (WebAdresi(adres)) {
             AdresAc(adres);
-            return;
         }
+        return;
     }
     QString sunucu = HaberSunucu.trimmed();
     while (sunucu.endsWith(u'/')) {
@@ -295,9 +307,11 @@ void TSurumKontrolF::BtnGuncelleClick() {
     }
     // The id has never been filled; the page gets it empty.
     const QUrl haber(sunucu + u'/' + HaberYolu.arg(QString(), FKullanilanSurum.mid(2)));
-    if (WebAdresi(haber)) {
-        AdresAc(haber);
+    if (!WebAdresi(haber)) {
+        BilgiVer(TSunucuAyarlari::Gecersiz(QStringLiteral("HABER_SUNUCU"), HaberSunucu).Hata);
+        return;
     }
+    AdresAc(haber);
 }
 
 void TSurumKontrolF::IstegiDurdur() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Sonuc.h"
+#include "online/CurlIstemci.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -16,7 +17,6 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QWidget;
-class TCurlIstemci;
 class TsBitBtnNV;
 
 // The version window: the product's data, the latest and the running version, and whether an update is needed.
@@ -28,6 +28,8 @@ class TSurumKontrolF : public QDialog {
 public:
     static inline const QString TestIsareti = QStringLiteral("lisanstest.txt");
     static inline const QString HaberYolu = QStringLiteral("programlar/guncelhaber.php?id=%1&surum=%2");
+    // The reply is two short lines; anything longer is cut off and counts as a failed request.
+    static constexpr qint64 EnBuyukYanit = YanitSinirlari::ServisYaniti;
 
     explicit TSurumKontrolF(QWidget* ebeveyn = nullptr);
     ~TSurumKontrolF() override;
@@ -42,7 +44,9 @@ public:
     QString TestSayfasi; // asked instead while the test marker lies in the program folder
     QString HaberSunucu; // host of the news page
     QString ProgramDizini;
-    QString AyarDosyasi; // settings of the automatic check
+    QString AyarDosyasi;  // settings of the automatic check
+    TAgAyarlari Ag;       // proxy and trusted certificates of the request
+    QString AgAyarHatasi; // a wrong PROXY or CA_DOSYASI: shown instead of making the request
 
     // The running number, cut to as many characters as the service's version has, is compared with the
     // service's; with the dots removed, a text that is no whole number counts as 0.
@@ -94,4 +98,5 @@ private:
     bool FGosterildi = false;
     bool FKapandi = false;
     bool FKontrolEdildi = false;
+    bool FTestSayfasi = false; // the test marker chose the page
 };

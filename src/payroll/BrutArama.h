@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -7,20 +8,55 @@
 // grows by fixed steps chosen from the gap until the estimated net is no longer below the target. The result is
 // the first trial of that stepped sequence whose estimate reaches the target.
 //
-// The fast form reaches the very same trial with fewer estimates. While the gap is above 50 the plain search
-// only adds steps of 50, so what matters is where that run ends. When the estimate can rise by at most the rise
-// of the gross plus a small slack M (true when every rate is non-negative, no tax rate is above 100 % and the
-// premium floor is not above the ceiling: each deduction then never falls as the gross grows, and the tax base
-// falls by no more than the premiums rise), a trial with gap G guarantees that the next trials i = 1, 2, ... have
-// gaps of at least G - 50 i - M, so every one with G - 50 i - M > 50 would take another step of 50 too. Those
-// trials are skipped without being estimated. The sum of steps is exact in a double while every step is a
-// multiple of 0.5, so adding 50 n at once gives the same sum as adding 50 n times. Everything else runs as in
-// the plain search, so results are bit-identical; a test compares both over many amounts.
+// The fast form reaches the very same trial with fewer estimates. It rests on two bounds of the estimate e(x):
+// for gross amounts a <= b,
+//   (rise) e(b) - e(a) <= (b - a) + Y,
+//   (fall) e(b) - e(a) >= -D.
+// Write e = x - (P + U + V + S): premium, unemployment premium, income tax, stamp duty, each rounded to the
+// cent (the exemptions take min(exemption, amount) off the tax and the duty, which keeps each one non-decreasing
+// and rising no faster than before). Rounding to the cent is monotone and moves a value by at most 0.005, so
+// a difference of two rounded values is the exact difference within 0.01.
+// - Rise: holds when every rate is non-negative, no tax rate is above 100 %, the premium floor is not above the
+//   ceiling and the constants are finite. Premium base, premiums, stamp duty and the tax as a function of its
+//   base are then non-decreasing; the tax base x - P - U can fall only where the premiums rise by more than the
+//   gross, and the tax then falls by at most its rate times that, plus 0.01 of rounding: the deductions never
+//   fall by more than 0.01. The day-based floor and ceiling of the salary estimate may put the premium base a
+//   few units in the last place below the gross at their edges, which can cost each premium one cent: 0.02.
+//   So Y = 0.03.
+// - Fall: holds when, besides, employee premium rate + unemployment rate + the highest income-tax rate + stamp
+//   rate / 10 <= 100 %. As the gross rises by d, the premiums rise by at most (rate / 100) d + 0.01 each, the
+//   tax base by at most d (premiums only rise), the tax by at most (highest rate / 100) d + 0.01, the duty by
+//   at most (rate / 1000) d + 0.01: the deductions rise by at most d + 0.04. So D = 0.04.
+// Both get an allowance of 1e-9 of the amounts involved for the rounding errors of the double arithmetic
+// (they are of the order of 1e-16 of the amounts per operation) and of the trials' own sums.
+//
+// Three skips follow, each taking trials of the plain sequence without estimating them:
+// 1. A run of 50-steps, from the rise bound: at a trial with gap G, the trials k = 1, 2, ... after it have gaps
+//    of at least G - 50 k - Y, so every one with G - 50 k - Y > 50 steps by 50 again and none of them ends the
+//    search.
+// 2. The end of a run of 50-steps, from the fall bound: the slope of the last two estimates (a secant)
+//    predicts how many 50-steps keep the gap above 50; the trial there is estimated, and if its gap is above
+//    50 + D, every trial before it had a gap of at least that less D, above 50: each of them stepped by 50 and
+//    none ended the search. Otherwise the estimate is dropped and skip 1 is used.
+// 3. The 0.01 tail: at a trial with gap G, G + D <= 0.5, every later trial has a gap of at most G + D (fall
+//    bound), so it steps by 0.01 as long as the search goes on; by the rise bound, the next floor((G - Y) /
+//    0.01) - 1 trials still have estimates below the target. They are taken by the very same additions of 0.01,
+//    one at a time, so the trial amounts are the same doubles.
+// The sum of steps is exact in a double while every step is a multiple of 0.5 and the sum stays below 2^52, so
+// adding 50 n at once gives the same sum as adding 50 n times; skips 1 and 2 are used only then. Everything
+// else runs as in the plain search, so results are bit-identical; tests compare both, bits and trial counts.
 
 struct TAramaSonucu {
     double Brut = 0;
     std::int64_t Deneme = 0; // trials of the plain sequence, skipped ones included
+    std::int64_t Tahmin = 0; // estimates actually made
     bool SinirAsildi = false;
+};
+
+// Which bounds the estimate is known to keep; none gives the plain search.
+struct TAramaKosulu {
+    bool Yukselis = false;
+    bool Dusus = false; // only together with Yukselis
 };
 
 namespace BrutArama {
@@ -51,15 +87,33 @@ inline double Adim(double fark) {
     return 0.01;
 }
 
-// Slack of the guarantee: 0.01 for the rounding of the tax, 0.02 for the premiums at the floor and the ceiling,
-// and a wide allowance for the rounding errors of the double arithmetic.
-inline double Pay(double hedef, double toplam) {
-    return 0.1 + 1e-9 * (std::fabs(hedef) + std::fabs(toplam));
+// The allowance for the double arithmetic, for amounts up to |hedef| + |toplam| + ek (summed as allowances, so
+// that it never overflows).
+inline double Hata(double hedef, double toplam, double ek) {
+    return 1e-6 + 1e-9 * std::fabs(hedef) + 1e-9 * std::fabs(toplam) + 1e-9 * std::fabs(ek);
+}
+inline double Yukselis(double hedef, double toplam, double ek = 0) {
+    return 0.03 + Hata(hedef, toplam, ek);
+}
+inline double Dusus(double hedef, double toplam, double ek = 0) {
+    return 0.04 + Hata(hedef, toplam, ek);
 }
 
-// tahmin(gross) is the estimated net; hizli may be true only when the estimate satisfies the guarantee above.
-// A search that would need more than sinir trials stops with SinirAsildi.
-template <class TTahmin> TAramaSonucu Ara(double hedef, TTahmin&& tahmin, bool hizli, std::int64_t sinir) {
+// Sums of multiples of 0.5 are exact up to here.
+inline constexpr double KesinToplam = 4503599627370496.0; // 2^52
+
+// ceil(kat) as a count, or ust + 1 when it would be larger (or kat is not a number): never converts a double
+// that does not fit.
+inline std::int64_t SinirliTavan(double kat, std::int64_t ust) {
+    if (!(kat <= double(ust))) {
+        return ust + 1;
+    }
+    return std::int64_t(std::ceil(kat));
+}
+
+// tahmin(gross) is the estimated net; kosul may claim only the bounds the estimate keeps (see above). A search
+// that would need more than sinir trials stops with SinirAsildi.
+template <class TTahmin> TAramaSonucu Ara(double hedef, TTahmin&& tahmin, TAramaKosulu kosul, std::int64_t sinir) {
     TAramaSonucu sonuc;
     if (hedef == 0) {
         return sonuc;
@@ -69,32 +123,85 @@ template <class TTahmin> TAramaSonucu Ara(double hedef, TTahmin&& tahmin, bool h
     double deneme = hedef;
     double net = tahmin(deneme);
     sonuc.Deneme = 1;
+    sonuc.Tahmin = 1;
+    // The estimated trial before the current one, for the secant.
+    bool oncekiVar = false;
+    double oncekiDeneme = 0;
+    double oncekiNet = 0;
     while (hedef > net) {
         const double fark = hedef - net;
         const double adim = Adim(fark);
+        const std::int64_t kalan = sinir - sonuc.Deneme; // trials still allowed
         std::int64_t atla = 0;
-        if (hizli && adim == 50 && yarimKatlari) {
-            const double kat = (fark - 50 - Pay(hedef, toplam)) / 50;
+        if (kosul.Yukselis && adim == 50 && yarimKatlari) {
+            if (kosul.Dusus && oncekiVar) {
+                // Skip 2: one run-length less than the secant predicts, for its error.
+                const double egim = (net - oncekiNet) / (deneme - oncekiDeneme);
+                const double kat = (fark - 50 - Dusus(hedef, toplam)) / (50 * egim) - 1;
+                if (egim > 0 && kat >= 2) {
+                    const std::int64_t k = std::min(SinirliTavan(std::floor(kat), kalan), kalan);
+                    const double adayToplam = toplam + 50 * double(k);
+                    if (k >= 2 && adayToplam <= KesinToplam) {
+                        const double adayDeneme = hedef + adayToplam;
+                        const double adayNet = tahmin(adayDeneme);
+                        ++sonuc.Tahmin;
+                        if (hedef - adayNet > 50 + Dusus(hedef, adayToplam)) {
+                            oncekiDeneme = deneme;
+                            oncekiNet = net;
+                            toplam = adayToplam;
+                            deneme = adayDeneme;
+                            net = adayNet;
+                            sonuc.Deneme += k;
+                            continue;
+                        }
+                    }
+                }
+            }
+            // Skip 1; the skipped trials add less than the gap to the sum.
+            const double kat = (fark - 50 - Yukselis(hedef, toplam, fark)) / 50;
             if (kat > 1) {
-                atla = std::int64_t(std::ceil(kat)) - 1;
+                atla = SinirliTavan(kat, kalan) - 1;
+                if (atla < kalan && toplam + 50 * double(atla + 1) > KesinToplam) {
+                    atla = 0;
+                }
+            }
+        } else if (kosul.Yukselis && kosul.Dusus && adim == 0.01 && fark + Dusus(hedef, toplam, 1) <= 0.5) {
+            // Skip 3.
+            const double kat = std::floor((fark - Yukselis(hedef, toplam, 1)) / 0.01) - 1;
+            if (kat >= 1) {
+                atla = SinirliTavan(kat, kalan);
             }
         }
-        if (sonuc.Deneme + atla + 1 > sinir) {
+        if (atla >= kalan) {
+            // The plain search would need more trials than are allowed.
             sonuc.Brut = deneme;
             sonuc.SinirAsildi = true;
             return sonuc;
         }
-        if (atla > 0) {
+        if (adim == 0.01) {
+            for (std::int64_t i = 0; i < atla; ++i) {
+                toplam += 0.01;
+            }
+        } else if (atla > 0) {
             toplam += 50 * double(atla);
         }
         toplam += adim;
         yarimKatlari = yarimKatlari && adim != 0.01;
+        oncekiVar = true;
+        oncekiDeneme = deneme;
+        oncekiNet = net;
         deneme = hedef + toplam;
         net = tahmin(deneme);
+        ++sonuc.Tahmin;
         sonuc.Deneme += atla + 1;
     }
     sonuc.Brut = deneme;
     return sonuc;
+}
+
+// The plain search (false) or the rise bound's skip alone (true).
+template <class TTahmin> TAramaSonucu Ara(double hedef, TTahmin&& tahmin, bool hizli, std::int64_t sinir) {
+    return Ara(hedef, tahmin, TAramaKosulu{hizli, false}, sinir);
 }
 
 } // namespace BrutArama

@@ -21,7 +21,7 @@ double Yuvarla(double deger, int basamak, int mod) {
         }
     }
     const double e = deger * carpan;
-    const double tamKisim = std::trunc(e);
+    const double tamKisim = TamKisim(e);
     switch (mod) {
     case 1:
         return tamKisim / carpan;
@@ -33,6 +33,6 @@ double Yuvarla(double deger, int basamak, int mod) {
         return tavan / carpan;
     }
     default:
-        return (tamKisim + std::trunc(2 * (e - tamKisim))) / carpan;
+        return (tamKisim + TamKisim(2 * (e - tamKisim))) / carpan;
     }
 }

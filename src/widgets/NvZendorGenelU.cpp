@@ -18,18 +18,20 @@ void TNvZendorGenelCmp::ActionListEnabled(TActionList* komutlar, bool etkin) {
     }
 }
 
-void TNvZendorGenelCmp::FFormFiltreBasla(QWidget* pencere, TActionList* komutlar, const QString& mesaj) {
+TPanelFiltreA* TNvZendorGenelCmp::FFormFiltreBasla(QWidget* pencere, TActionList* komutlar, const QString& mesaj) {
     if (pencere == nullptr) {
-        return;
+        return nullptr;
     }
-    if (pencere->findChild<TPanelFiltreA*>(TPanelFiltreA::Ad, Qt::FindDirectChildrenOnly) == nullptr) {
-        auto* panel = new TPanelFiltreA(mesaj.isEmpty() ? QStringLiteral("Lütfen Bekleyiniz...") : mesaj, pencere);
+    auto* panel = pencere->findChild<TPanelFiltreA*>(TPanelFiltreA::Ad, Qt::FindDirectChildrenOnly);
+    if (panel == nullptr) {
+        panel = new TPanelFiltreA(mesaj.isEmpty() ? QStringLiteral("Lütfen Bekleyiniz...") : mesaj, pencere);
         panel->show();
         panel->raise();
     }
     pencere->setEnabled(false);
     ActionListEnabled(komutlar, false);
     QCoreApplication::processEvents();
+    return panel;
 }
 
 void TNvZendorGenelCmp::FFormFiltreBitir(QWidget* pencere, TActionList* komutlar) {

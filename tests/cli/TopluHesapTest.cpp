@@ -2,9 +2,13 @@
 
 #include <QTemporaryDir>
 
+#include "cli/TopluHesap.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr qsizetype TopluHesapSiniri = TopluHesap::EnUzunKayit;
 
 class TopluHesapTest : public testing::Test {
 protected:
@@ -124,6 +128,80 @@ TEST_F(TopluHesapTest, UnknownGroupInARowIsWarnedAboutWithItsLine) {
     EXPECT_EQ(satirlar[2].mid(1), satirlar[1].mid(1)) << "computed with the first group";
 }
 
+TEST_F(TopluHesapTest, EveryGoodRowIsComputedAndEachBadRowIsToldWithItsLine) {
+    const TKomutSonucu sonuc = Toplu("AD,MAAS_1\n"
+                                     "a,10000\n"
+                                     "b,on bin\n"
+                                     "c,20000\n"
+                                     "d,1,2\n"
+                                     "e,-5\n"
+                                     "f,30000\n");
+    EXPECT_EQ(sonuc.Kod, 2);
+    const QStringList hatalar = sonuc.Hata.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(hatalar.size(), 3) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(hatalar[0].startsWith(u"kelvarin-hesap: satır 3: MAAS_1: 'on bin'")) << hatalar[0].toStdString();
+    EXPECT_TRUE(hatalar[1].startsWith(u"kelvarin-hesap: satır 5: ")) << hatalar[1].toStdString();
+    EXPECT_TRUE(hatalar[2].startsWith(u"kelvarin-hesap: satır 6: MAAS_1: '-5'")) << hatalar[2].toStdString();
+    const QStringList satirlar = sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 4) << "the header and the three good rows";
+    EXPECT_EQ(satirlar[1], u"a,"_s + TekCalisanCsv({u"--maas1"_s, u"10000"_s}));
+    EXPECT_EQ(satirlar[2], u"c,"_s + TekCalisanCsv({u"--maas1"_s, u"20000"_s}));
+    EXPECT_EQ(satirlar[3], u"f,"_s + TekCalisanCsv({u"--maas1"_s, u"30000"_s}));
+}
+
+TEST_F(TopluHesapTest, AnErrorShowsControlCharactersAsEscapesAndCutsALongCell) {
+    const QByteArray uzun(5000, '7');
+    const TKomutSonucu sonuc = Toplu("AD,MAAS_1,PERSONEL_GRUBU\n"
+                                     "a,\"on\x1b[31m\nbin\"\n"
+                                     "b,1" +
+                                     uzun +
+                                     "x\n"
+                                     "c,1000,\"YOK\tB\x07\"\n");
+    EXPECT_EQ(sonuc.Kod, 2);
+    const QStringList hatalar = sonuc.Hata.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(hatalar.size(), 3) << "each error and the warning one line: " << sonuc.Hata.toStdString();
+    EXPECT_TRUE(hatalar[0].contains(u"'on\\u001b[31m\\nbin'")) << hatalar[0].toStdString();
+    EXPECT_TRUE(hatalar[1].contains(u"satır 4") && hatalar[1].contains(u"…")) << hatalar[1].toStdString();
+    EXPECT_LT(hatalar[1].size(), 200);
+    EXPECT_TRUE(hatalar[2].contains(u"'YOK\\tB\\u0007'")) << hatalar[2].toStdString();
+    for (const QChar c : sonuc.Hata) {
+        EXPECT_TRUE(c == u'\n' || c.unicode() >= 0x20)
+            << "control character " << int(c.unicode()) << " reached the stream";
+    }
+}
+
+TEST_F(TopluHesapTest, AnUnclosedQuoteIsToldAtTheLineWhereItOpenedAfterTheRowsBeforeIt) {
+    const TKomutSonucu sonuc = Toplu("AD,MAAS_1\n"
+                                     "a,10000\n"
+                                     "\"b\nc\",20000\n"
+                                     "d,\"30000\n"
+                                     "e,40000\n"
+                                     "f,50000\n");
+    TekHataSatiri(sonuc);
+    EXPECT_TRUE(sonuc.Hata.contains(u"satır 5: kapanmamış tırnak")) << sonuc.Hata.toStdString();
+    // The header, a, and b, whose name keeps its line break inside quotes.
+    EXPECT_EQ(sonuc.Cikti.split(u'\n', Qt::SkipEmptyParts).size(), 4) << sonuc.Cikti.toStdString();
+    EXPECT_TRUE(sonuc.Cikti.contains(u"\n\"b\nc\","_s)) << sonuc.Cikti.toStdString();
+}
+
+TEST_F(TopluHesapTest, ARecordOverItsBoundIsRefusedWithoutReadingTheRestIntoIt) {
+    const QByteArray buyuk(TopluHesapSiniri + 10, '1');
+    // A long line is one bad row; the rows after it are read again.
+    const TKomutSonucu satir = Toplu("AD,MAAS_1\na,10000\nb," + buyuk + "\nc,20000\n");
+    TekHataSatiri(satir);
+    EXPECT_TRUE(satir.Hata.contains(u"satır 3: kayıt çok uzun")) << satir.Hata.toStdString();
+    EXPECT_EQ(satir.Cikti.split(u'\n', Qt::SkipEmptyParts).size(), 3);
+    // An open quote takes everything after it, so the batch ends at the line where it opened.
+    QByteArray acik = "AD,MAAS_1\na,10000\nb,\"";
+    for (int i = 0; i < 50000; ++i) {
+        acik += "c,20000,dolgu dolgu dolgu\n";
+    }
+    const TKomutSonucu tirnak = Toplu(acik);
+    TekHataSatiri(tirnak);
+    EXPECT_TRUE(tirnak.Hata.contains(u"satır 3: kayıt çok uzun")) << tirnak.Hata.toStdString();
+    EXPECT_EQ(tirnak.Cikti.split(u'\n', Qt::SkipEmptyParts).size(), 2);
+}
+
 struct TBozukGirdi {
     const char* Ad;
     QByteArray Icerik;
@@ -153,7 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "BadCountNamesItsLine", "AD;COCUK_AGI\nx;1\ny;bir\n", {"sat\xC4\xB1r 3", "COCUK_AGI", "bir"}},
                     TBozukGirdi{"Tip3NamesItsLine", "HESAPLAMA_TIPI\n3\n", {"sat\xC4\xB1r 2", "HESAPLAMA_TIPI"}},
                     TBozukGirdi{"MoreCellsThanTheHeader", "AD,MAAS_1\nx,1,2\n", {"sat\xC4\xB1r 2"}},
-                    TBozukGirdi{"UnclosedQuote", "AD,MAAS_1\n\"x,1\n", {"sat\xC4\xB1r"}}),
+                    TBozukGirdi{"UnclosedQuote", "AD,MAAS_1\n\"x,1\n", {"sat\xC4\xB1r"}},
+                    TBozukGirdi{"AmountAboveTheLargest", "AD,PRIM_TUTARI\nx,1e12\n", {"sat\xC4\xB1r 2", "PRIM_TUTARI"}},
+                    TBozukGirdi{"UnknownColumnWithAControlCharacter", "AD,MAAS\x1b_1\n", {"MAAS\\u001b_1"}}),
     [](const testing::TestParamInfo<TBozukGirdi>& bilgi) { return std::string(bilgi.param.Ad); });
 
 } // namespace

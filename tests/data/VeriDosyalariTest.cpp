@@ -727,3 +727,93 @@ TEST_F(VeriDosyalariTest, DamagedBaseFilesNeverStopTheStart) {
 }
 
 } // namespace
+
+namespace {
+
+const QString Dagitim2026 = QStringLiteral(KELVARIN_DIST_DATA "/");
+
+struct TDogrulama {
+    const char* Ad;
+    QString Eski;  // a line of the shipped 2026 file
+    QString Yeni;  // what stands in its place; empty: the line goes
+    QString Neden; // empty: the file is valid
+};
+
+class TemelDosyaDogrulamaTest : public testing::TestWithParam<TDogrulama> {};
+
+TEST_P(TemelDosyaDogrulamaTest, NamesTheFirstFaultTheMergeWouldHaveTakenSilently) {
+    const QString metin = Kodlama::MetinCoz(DosyaBaytlari(Dagitim2026 + YasalSabitDosyasi));
+    ASSERT_TRUE(GetParam().Eski.isEmpty() || metin.contains(GetParam().Eski + u"\r\n"_s));
+    const QString degisik =
+        GetParam().Eski.isEmpty()
+            ? metin
+            : QString(metin).replace(GetParam().Eski + u"\r\n"_s,
+                                     GetParam().Yeni.isEmpty() ? u""_s : GetParam().Yeni + u"\r\n"_s);
+    const TSonuc sonuc = TemelDosyaDogrula(TemelMetinSatirlari(Kodlama::Win1254Kodla(degisik)));
+    EXPECT_EQ(sonuc.Hata, GetParam().Neden);
+    EXPECT_EQ(bool(sonuc), GetParam().Neden.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VeriDosyalari, TemelDosyaDogrulamaTest,
+    ::testing::Values(
+        TDogrulama{"TheShippedFileIsValid", {}, {}, {}},
+        TDogrulama{"AMissingCeiling", u"MATRAH_TAVAN=297.270,00"_s, {}, u"MATRAH_TAVAN değeri yok"_s},
+        TDogrulama{"AnEmptyValueIsMissing", u"SAKATLIK_TUT2=7.000"_s, u"SAKATLIK_TUT2="_s,
+                   u"SAKATLIK_TUT2 değeri yok"_s},
+        TDogrulama{"LettersForTheFloor", u"MATRAH_TABAN=33.030,00"_s, u"MATRAH_TABAN=abc"_s,
+                   u"MATRAH_TABAN değeri bir sayı değil: 'abc'"_s},
+        TDogrulama{"ADotAsDecimalPoint", u"MATRAH_TABAN=33.030,00"_s, u"MATRAH_TABAN=33030.00"_s,
+                   u"MATRAH_TABAN değeri bir sayı değil: '33030.00'"_s},
+        TDogrulama{"ANegativeNumber", u"MTS_ORAN1=15"_s, u"MTS_ORAN1=-15"_s,
+                   u"MTS_ORAN1 değeri bir sayı değil: '-15'"_s},
+        TDogrulama{"AFloorOfZero", u"MATRAH_TABAN=33.030,00"_s, u"MATRAH_TABAN=0,00"_s,
+                   u"MATRAH_TABAN sıfırdan büyük olmalı"_s},
+        TDogrulama{"ACeilingBelowTheFloor", u"MATRAH_TAVAN=297.270,00"_s, u"MATRAH_TAVAN=30.000"_s,
+                   u"MATRAH_TAVAN, MATRAH_TABAN değerinden küçük olamaz"_s},
+        TDogrulama{"ABracketBelowTheOneBefore", u"MTS_TUTAR3=1.500.000"_s, u"MTS_TUTAR3=300.000"_s,
+                   u"MTS_TUTAR3, MTS_TUTAR2 değerinden büyük olmalı"_s},
+        TDogrulama{"AnUnusedBracketIsSkipped", u"MTS_TUTAR4=5.300.000"_s, u"MTS_TUTAR4=0"_s, {}},
+        TDogrulama{"ARateOver100", u"MTS_ORAN5=40"_s, u"MTS_ORAN5=140"_s, u"MTS_ORAN5 0 ile 100 arasında olmalı"_s},
+        TDogrulama{"AHazardRateOver100", u"ISYERI_KES_ORANI=2,25"_s, u"ISYERI_KES_ORANI=225"_s,
+                   u"ISYERI_KES_ORANI 0 ile 100 arasında olmalı"_s},
+        TDogrulama{"StampDutyIsPerMille", u"DMVR_ORANI=7,59"_s, u"DMVR_ORANI=759"_s, {}},
+        TDogrulama{"StampDutyOver1000", u"DMVR_ORANI=7,59"_s, u"DMVR_ORANI=1.001"_s,
+                   u"DMVR_ORANI 0 ile 1000 arasında olmalı"_s},
+        TDogrulama{"AnExemptionOf2", u"AU_ISTISNASI=1"_s, u"AU_ISTISNASI=2"_s, u"AU_ISTISNASI 0 ya da 1 olmalı"_s},
+        TDogrulama{"TheNewerLawsFieldsMayBeMissing", u"AU_ISTISNASI=1"_s, {}, {}}),
+    [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
+
+TEST(TemelDosyaDogrulama, EveryShippedSetIsValidAndAPageOrNothingIsNot) {
+    const QDir dagitim(Dagitim2026 + u".."_s);
+    const QStringList setler = dagitim.entryList({u"Data*"_s}, QDir::Dirs);
+    ASSERT_FALSE(setler.isEmpty());
+    for (const QString& set : setler) {
+        const TSonuc sonuc = TemelDosyaDogrula(TemelDosyaSatirlari(dagitim.filePath(set) + u'/' + YasalSabitDosyasi));
+        EXPECT_TRUE(sonuc) << set.toStdString() << ": " << sonuc.Hata.toStdString();
+    }
+    EXPECT_EQ(TemelDosyaDogrula(TemelMetinSatirlari("<html><body>503 Service Unavailable</body></html>")).Hata,
+              u"MATRAH_TABAN değeri yok"_s);
+    EXPECT_EQ(TemelDosyaDogrula({}).Hata, u"MATRAH_TABAN değeri yok"_s);
+}
+
+TEST_F(VeriDosyalariTest, ABaseFileThatDoesNotValidateIsReportedAtStartAndItsPeriodsStay) {
+    const QString metin = Kodlama::MetinCoz(DosyaBaytlari(DistVeri + YasalSabitDosyasi));
+    Yaz(YasalSabitDosyasi,
+        Kodlama::Win1254Kodla(QString(metin).replace(u"MATRAH_TABAN=3.577,50"_s, u"MATRAH_TABAN=abc"_s)));
+    const TSonuc sonuc = Baslat();
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(sonuc.Hata, u"\"%1\" geçerli bir yasal sabit dosyası değil: MATRAH_TABAN değeri bir sayı değil: 'abc'. "
+                          u"Dönem sabitleri bu dosyadan kuruldu; Yasal Sabitler sayfasında denetleyiniz."_s.arg(
+                              Yol(YasalSabitDosyasi)));
+    EXPECT_EQ(T.YsAyar_T.RecordCount(), 2);
+
+    // Once the periods live in the user file, the base file is not read and not reported.
+    ASSERT_TRUE(VeriDosyalari::Kaydet(T, FDizin));
+    T.YsAyar_T.Close();
+    T.SigGrup_T.Close();
+    const TSonuc ikinci = Baslat();
+    EXPECT_TRUE(ikinci) << ikinci.Hata.toStdString();
+}
+
+} // namespace

@@ -13,36 +13,33 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Kullanici = u"bordro"_s;
-const QString Parola = u"Gizli-Parola-77"_s;
-const QString UzakDosya = u"YasalSabit_Zendor.Ini"_s;
-const QByteArray EskiIcerik = "ESKI=1\r\n";
+using namespace YerelHesap;
+constexpr qint64 DosyaSiniri = YanitSinirlari::YasalSabitDosyasi;
 
 class FtpIstemciTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const TSonuc basladi = Sunucu.Baslat(Kullanici, Parola);
+        const TSonuc basladi = Sunucu.Baslat(Kullanici, Parola, Tls());
         ASSERT_TRUE(basladi) << basladi.Hata.toStdString();
-        ASSERT_TRUE(Klasor.isValid());
-        ASSERT_TRUE(DosyaYaziBaytlari(Hedef(), EskiIcerik));
     }
+    virtual bool Tls() const { return false; }
 
-    QString Hedef() const { return Klasor.path() + u"/YasalSabit.Ini"_s; }
     TFtpHesabi Hesap(const QString& parola = Parola) const {
         return {u"127.0.0.1"_s, Sunucu.Port(), Kullanici, parola};
     }
 
     TYerelFtpSunucu Sunucu;
-    QTemporaryDir Klasor;
 };
 
-TEST_F(FtpIstemciTest, RetrievesTheFileInActiveModeAsTextAndReplacesTheTarget) {
+TEST_F(FtpIstemciTest, RetrievesTheFileInActiveModeAsText) {
     Sunucu.DosyaKoy(UzakDosya, "MATRAH_TABAN=9.999,99\r\nDMVR_ORANI=7,59\r\n");
     TCurlIstemci istemci;
-    const TSonuc sonuc = istemci.FtpIndir(Hesap(), UzakDosya, Hedef());
+    QByteArray icerik;
+    const TSonuc sonuc = istemci.FtpIndir(Hesap(), UzakDosya, icerik, DosyaSiniri);
     ASSERT_TRUE(sonuc) << sonuc.Hata.toStdString();
     // In ASCII type the line ends arrive as this system writes them.
-    EXPECT_EQ(DosyaBaytlari(Hedef()), QByteArray("MATRAH_TABAN=9.999,99\nDMVR_ORANI=7,59\n"));
+    EXPECT_EQ(icerik, QByteArray("MATRAH_TABAN=9.999,99\nDMVR_ORANI=7,59\n"));
+    EXPECT_EQ(istemci.AlinanBayt(), icerik.size());
     const QStringList komutlar = Sunucu.Komutlar();
     EXPECT_TRUE(komutlar.contains(u"TYPE"_s)) << komutlar.join(u' ').toStdString();
     EXPECT_TRUE(komutlar.contains(u"PORT"_s) || komutlar.contains(u"EPRT"_s)) << komutlar.join(u' ').toStdString();
@@ -56,47 +53,61 @@ struct TFtpHatasi {
     std::function<void(TYerelFtpSunucu&)> Hazirla;
     QString Parola;
     QString Beklenen; // the start of the error text
+    int ToplamMs = 120000;
 };
 
 class FtpHatasiTest : public FtpIstemciTest, public ::testing::WithParamInterface<TFtpHatasi> {};
 
-TEST_P(FtpHatasiTest, FailsWithTheReasonLeavesTheTargetAsItWasAndNeverShowsThePassword) {
+TEST_P(FtpHatasiTest, FailsWithTheTurkishReasonKeepsNothingAndNeverShowsThePassword) {
     GetParam().Hazirla(Sunucu);
     TCurlSureleri sureler;
     sureler.FtpOkumaMs = 1000;
+    sureler.FtpToplamMs = GetParam().ToplamMs;
     TCurlIstemci istemci(sureler);
-    const TSonuc sonuc = istemci.FtpIndir(Hesap(GetParam().Parola), UzakDosya, Hedef());
+    QByteArray icerik;
+    const TSonuc sonuc = istemci.FtpIndir(Hesap(GetParam().Parola), UzakDosya, icerik, DosyaSiniri);
     EXPECT_FALSE(sonuc);
     EXPECT_TRUE(sonuc.Hata.startsWith(GetParam().Beklenen)) << sonuc.Hata.toStdString();
     EXPECT_FALSE(sonuc.Hata.contains(GetParam().Parola, Qt::CaseInsensitive)) << sonuc.Hata.toStdString();
-    EXPECT_EQ(DosyaBaytlari(Hedef()), EskiIcerik);
-    EXPECT_EQ(QDir(Klasor.path()).entryList(QDir::Files), QStringList{u"YasalSabit.Ini"_s});
+    EXPECT_TRUE(icerik.isEmpty());
 }
 
 const QByteArray BuyukDosya = QByteArray("MATRAH_TABAN=1\r\n").repeated(20000);
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, FtpHatasiTest,
-    ::testing::Values(TFtpHatasi{"LoginRefused", [](TYerelFtpSunucu& s) { s.DosyaKoy(UzakDosya, "A=1\r\n"); },
-                                 u"Yanlis-Parola-1"_s, u"Login denied: 530 Login incorrect for bordro with ***"_s},
-                      TFtpHatasi{"FileMissing", [](TYerelFtpSunucu&) {}, Parola, u"Remote file not found: 550 "_s},
-                      TFtpHatasi{"DroppedHalfWay",
-                                 [](TYerelFtpSunucu& s) {
-                                     s.DosyaKoy(UzakDosya, BuyukDosya);
-                                     s.YaridaKes(UzakDosya, BuyukDosya.size() / 2);
-                                 },
-                                 Parola, u"Failure when receiving data from the peer"_s},
-                      TFtpHatasi{"NoDataForTheReadTimeOut",
-                                 [](TYerelFtpSunucu& s) {
-                                     s.DosyaKoy(UzakDosya, BuyukDosya);
-                                     s.Beklet(UzakDosya, 100);
-                                 },
-                                 Parola, u"Timeout was reached"_s}),
+    ::testing::Values(
+        TFtpHatasi{"LoginRefused", [](TYerelFtpSunucu& s) { s.DosyaKoy(UzakDosya, "A=1\r\n"); }, u"Yanlis-Parola-1"_s,
+                   u"Sunucu girişi reddetti; kullanıcı adını ve parolayı denetleyiniz (Login denied: 530 Login "
+                   u"incorrect for bordro with ***)"_s},
+        TFtpHatasi{"FileMissing", [](TYerelFtpSunucu&) {}, Parola,
+                   u"Dosya sunucuda bulunamadı (Remote file not found: 550 "_s},
+        TFtpHatasi{"DroppedHalfWay",
+                   [](TYerelFtpSunucu& s) {
+                       s.DosyaKoy(UzakDosya, BuyukDosya);
+                       s.YaridaKes(UzakDosya, BuyukDosya.size() / 2);
+                   },
+                   Parola, u"Aktarım yarıda kesildi (Failure when receiving data from the peer)"_s},
+        TFtpHatasi{"NoDataForTheReadTimeOut",
+                   [](TYerelFtpSunucu& s) {
+                       s.DosyaKoy(UzakDosya, BuyukDosya);
+                       s.Beklet(UzakDosya, 100);
+                   },
+                   Parola, u"Sunucu zamanında yanıt vermedi (Timeout was reached)"_s},
+        // Two bytes every 0,2 s never trip the read time-out; the limit on the whole transfer ends it.
+        TFtpHatasi{"ASteadyTrickleEndsAtTheWholeTransfersLimit",
+                   [](TYerelFtpSunucu& s) {
+                       s.DosyaKoy(UzakDosya, BuyukDosya);
+                       s.Damla(UzakDosya);
+                   },
+                   Parola, u"Aktarım süre sınırı içinde bitmedi (2 saniye)"_s, 2000}),
     [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
 } // namespace
 
 namespace {
+
+constexpr qint64 YanitSiniri = YanitSinirlari::ServisYaniti;
 
 class HttpIstemciTest : public ::testing::Test {
 protected:
@@ -116,7 +127,7 @@ TEST_F(HttpIstemciTest, GetSendsThePathAndQueryAsGivenAndReturnsTheBody) {
     Sunucu.Yanitla(u"/versiyonkontrol.php"_s, TYerelHttpSunucu::Metin("SURUM=1.02.04<br>DOWNLOADLINK="));
     TCurlIstemci istemci;
     QByteArray yanit;
-    const TSonuc sonuc = istemci.Get(Sunucu.Adres(u"/versiyonkontrol.php?prg=KELVARIN"_s), yanit);
+    const TSonuc sonuc = istemci.Get(Sunucu.Adres(u"/versiyonkontrol.php?prg=KELVARIN"_s), yanit, YanitSiniri);
     ASSERT_TRUE(sonuc) << sonuc.Hata.toStdString();
     EXPECT_EQ(yanit, QByteArray("SURUM=1.02.04<br>DOWNLOADLINK="));
     ASSERT_EQ(Sunucu.Istekler().size(), 1);
@@ -127,9 +138,9 @@ TEST_F(HttpIstemciTest, GetSendsThePathAndQueryAsGivenAndReturnsTheBody) {
 TEST_F(HttpIstemciTest, AnErrorStatusFailsWithTheStatusLine) {
     TCurlIstemci istemci;
     QByteArray yanit;
-    const TSonuc sonuc = istemci.Get(Sunucu.Adres(u"/olmayan.php"_s), yanit);
+    const TSonuc sonuc = istemci.Get(Sunucu.Adres(u"/olmayan.php"_s), yanit, YanitSiniri);
     EXPECT_FALSE(sonuc);
-    EXPECT_EQ(sonuc.Hata, u"HTTP response code said error: 404 Not Found"_s);
+    EXPECT_EQ(sonuc.Hata, u"Dosya sunucuda bulunamadı (HTTP response code said error: 404 Not Found)"_s);
 }
 
 TEST_F(HttpIstemciTest, ARedirectIsFollowedOnlyWhenAsked) {
@@ -137,13 +148,13 @@ TEST_F(HttpIstemciTest, ARedirectIsFollowedOnlyWhenAsked) {
     Sunucu.Yanitla(u"/yeni.php"_s, TYerelHttpSunucu::Metin("SURUM=2"));
     TCurlIstemci istemci;
     QByteArray yanit;
-    const TSonuc izlenen = istemci.Get(Sunucu.Adres(u"/eski.php"_s), yanit);
+    const TSonuc izlenen = istemci.Get(Sunucu.Adres(u"/eski.php"_s), yanit, YanitSiniri);
     ASSERT_TRUE(izlenen) << izlenen.Hata.toStdString();
     EXPECT_EQ(yanit, QByteArray("SURUM=2"));
 
-    const TSonuc izlenmeyen = istemci.Get(Sunucu.Adres(u"/eski.php"_s), yanit, false);
+    const TSonuc izlenmeyen = istemci.Get(Sunucu.Adres(u"/eski.php"_s), yanit, YanitSiniri, false);
     EXPECT_FALSE(izlenmeyen);
-    EXPECT_EQ(izlenmeyen.Hata, u"HTTP response code said error: 302 Found"_s);
+    EXPECT_EQ(izlenmeyen.Hata, u"Sunucu isteği yanıtlamadı (HTTP response code said error: 302 Found)"_s);
     EXPECT_EQ(Sunucu.Istekler().size(), 3);
 }
 
@@ -151,8 +162,8 @@ TEST_F(HttpIstemciTest, PostSendsTheFieldsAsMultipartFormData) {
     Sunucu.Yanitla(u"/kelvarinkontrol.php"_s, TYerelHttpSunucu::Metin("BANNERSURUM=5"));
     TCurlIstemci istemci;
     QByteArray yanit;
-    const TSonuc sonuc =
-        istemci.Post(Sunucu.Adres(u"/kelvarinkontrol.php"_s), {{u"komut"_s, u"no"_s}, {u"ad"_s, u"Şükrü"_s}}, yanit);
+    const TSonuc sonuc = istemci.Post(Sunucu.Adres(u"/kelvarinkontrol.php"_s),
+                                      {{u"komut"_s, u"no"_s}, {u"ad"_s, u"Şükrü"_s}}, yanit, YanitSiniri);
     ASSERT_TRUE(sonuc) << sonuc.Hata.toStdString();
     EXPECT_EQ(yanit, QByteArray("BANNERSURUM=5"));
     ASSERT_EQ(Sunucu.Istekler().size(), 1);
@@ -179,7 +190,7 @@ TEST_P(PostYonlendirmeTest, ARedirectedPostStaysAPostExceptAfter303) {
     Sunucu.Yanitla(u"/yeni.php"_s, TYerelHttpSunucu::Metin("tamam"));
     TCurlIstemci istemci;
     QByteArray yanit;
-    const TSonuc sonuc = istemci.Post(Sunucu.Adres(u"/eski.php"_s), {{u"komut"_s, u"no"_s}}, yanit);
+    const TSonuc sonuc = istemci.Post(Sunucu.Adres(u"/eski.php"_s), {{u"komut"_s, u"no"_s}}, yanit, YanitSiniri);
     ASSERT_TRUE(sonuc) << sonuc.Hata.toStdString();
     EXPECT_EQ(yanit, QByteArray("tamam"));
     const QList<TYerelHttpSunucu::TIstek> istekler = Sunucu.Istekler();
@@ -205,16 +216,17 @@ TEST_F(HttpIstemciTest, ADownloadReplacesTheFileOnlyWhenItArrivedWhole) {
     Sunucu.Yanitla(u"/tam.gif"_s, TYerelHttpSunucu::Metin(banner));
     TCurlIstemci istemci;
 
-    const TSonuc kesik = istemci.GetDosyaya(Sunucu.Adres(u"/yarim.gif"_s), Dosya());
+    const TSonuc kesik = istemci.GetDosyaya(Sunucu.Adres(u"/yarim.gif"_s), Dosya(), YanitSinirlari::BannerDosyasi);
     EXPECT_FALSE(kesik);
-    EXPECT_EQ(kesik.Hata, u"Transferred a partial file"_s);
+    EXPECT_EQ(kesik.Hata, u"Aktarım yarıda kesildi (Transferred a partial file)"_s);
     EXPECT_EQ(DosyaBaytlari(Dosya()), QByteArray("eski banner"));
-    const TSonuc bulunamadi = istemci.GetDosyaya(Sunucu.Adres(u"/olmayan.gif"_s), Dosya());
+    const TSonuc bulunamadi =
+        istemci.GetDosyaya(Sunucu.Adres(u"/olmayan.gif"_s), Dosya(), YanitSinirlari::BannerDosyasi);
     EXPECT_FALSE(bulunamadi);
     EXPECT_EQ(DosyaBaytlari(Dosya()), QByteArray("eski banner"));
     EXPECT_EQ(QDir(Klasor.path()).entryList(QDir::Files), QStringList{u"KelvarinBn_"_s});
 
-    const TSonuc tam = istemci.GetDosyaya(Sunucu.Adres(u"/tam.gif"_s), Dosya());
+    const TSonuc tam = istemci.GetDosyaya(Sunucu.Adres(u"/tam.gif"_s), Dosya(), YanitSinirlari::BannerDosyasi);
     ASSERT_TRUE(tam) << tam.Hata.toStdString();
     EXPECT_EQ(DosyaBaytlari(Dosya()), banner);
 }
@@ -225,9 +237,9 @@ TEST_F(HttpIstemciTest, ARequestWithoutAnswerEndsAtTheTimeOut) {
     sureler.HttpMs = 1000;
     TCurlIstemci istemci(sureler);
     QByteArray yanit;
-    const TSonuc sonuc = istemci.Get(Sunucu.Adres(u"/bekle.php"_s), yanit);
+    const TSonuc sonuc = istemci.Get(Sunucu.Adres(u"/bekle.php"_s), yanit, YanitSiniri);
     EXPECT_FALSE(sonuc);
-    EXPECT_EQ(sonuc.Hata, u"Timeout was reached"_s);
+    EXPECT_EQ(sonuc.Hata, u"Sunucu zamanında yanıt vermedi (Timeout was reached)"_s);
 }
 
 TEST_F(HttpIstemciTest, AbortFromAnotherThreadEndsAPendingPostAndEveryLaterRequest) {
@@ -239,7 +251,7 @@ TEST_F(HttpIstemciTest, AbortFromAnotherThreadEndsAPendingPostAndEveryLaterReque
     std::atomic<bool> bitti = false;
     std::thread is([&] {
         QByteArray yanit;
-        sonuc = istemci.Post(Sunucu.Adres(u"/bekle.php"_s), {{u"komut"_s, u"no"_s}}, yanit);
+        sonuc = istemci.Post(Sunucu.Adres(u"/bekle.php"_s), {{u"komut"_s, u"no"_s}}, yanit, YanitSiniri);
         bitti = true;
     });
     const bool istekGeldi = QTest::qWaitFor([&] { return Sunucu.Istekler().size() == 1; }, 5000);
@@ -249,21 +261,22 @@ TEST_F(HttpIstemciTest, AbortFromAnotherThreadEndsAPendingPostAndEveryLaterReque
     is.join();
     ASSERT_TRUE(istekGeldi);
     EXPECT_FALSE(sonuc);
-    EXPECT_EQ(sonuc.Hata, u"Operation was aborted by an application callback"_s);
+    EXPECT_EQ(sonuc.Hata, u"İstek iptal edildi (Operation was aborted by an application callback)"_s);
     EXPECT_TRUE(istemci.IptalEdildi());
 
     QByteArray yanit;
-    EXPECT_FALSE(istemci.Get(Sunucu.Adres(u"/bekle.php"_s), yanit));
+    EXPECT_FALSE(istemci.Get(Sunucu.Adres(u"/bekle.php"_s), yanit, YanitSiniri));
     EXPECT_EQ(Sunucu.Istekler().size(), 1);
 }
 
 TEST(CurlIstemci, AnEmptyAddressOrAnotherProtocolFailsWithoutAnyTraffic) {
     TCurlIstemci istemci;
     QByteArray yanit;
-    EXPECT_EQ(istemci.Get(u""_s, yanit).Hata, u"Servis adresi tanımlı değil."_s);
-    EXPECT_EQ(istemci.Get(u"file:///etc/hostname"_s, yanit).Hata, u"Unsupported protocol"_s);
+    EXPECT_EQ(istemci.Get(u""_s, yanit, YanitSiniri).Hata, u"Servis adresi tanımlı değil."_s);
+    EXPECT_EQ(istemci.Get(u"file:///etc/hostname"_s, yanit, YanitSiniri).Hata,
+              u"Sunucu adresi ayarı geçersiz (Unsupported protocol)"_s);
     EXPECT_TRUE(yanit.isEmpty());
-    EXPECT_EQ(istemci.FtpIndir({u" "_s, 21, u"a"_s, u"b"_s}, u"x"_s, u"/nonexistent/x"_s).Hata,
+    EXPECT_EQ(istemci.FtpIndir({u" "_s, 21, u"a"_s, u"b"_s}, u"x"_s, yanit, DosyaSiniri).Hata,
               u"FTP sunucusu tanımlı değil."_s);
 }
 
@@ -276,11 +289,11 @@ TEST(CurlIstemci, AServerThatIsNotThereFailsWithTheReason) {
     }
     TCurlIstemci istemci;
     QByteArray yanit;
-    EXPECT_EQ(istemci.Get(u"http://127.0.0.1:%1/"_s.arg(port), yanit).Hata, u"Couldn't connect to server"_s);
-    QTemporaryDir klasor;
-    EXPECT_EQ(istemci.FtpIndir({u"127.0.0.1"_s, port, u"a"_s, u"b"_s}, u"x"_s, klasor.path() + u"/x"_s).Hata,
-              u"Couldn't connect to server"_s);
-    EXPECT_FALSE(QFile::exists(klasor.path() + u"/x"_s));
+    const QString baglanamadi = u"Sunucuya bağlanılamadı (Couldn't connect to server)"_s;
+    EXPECT_EQ(istemci.Get(u"http://127.0.0.1:%1/"_s.arg(port), yanit, YanitSiniri).Hata, baglanamadi);
+    EXPECT_EQ(istemci.FtpIndir({u"127.0.0.1"_s, port, u"a"_s, u"b"_s}, u"x"_s, yanit, DosyaSiniri).Hata, baglanamadi);
+    EXPECT_EQ(istemci.Get(u"http://kelvarin-yok.invalid/"_s, yanit, YanitSiniri).Hata,
+              u"Sunucu adı bulunamadı (Couldn't resolve host name)"_s);
 }
 
 } // namespace

@@ -12,11 +12,41 @@ namespace {
 
 const QString Python = QStringLiteral("/usr/bin/python3");
 
+// A self-signed certificate for 127.0.0.1, made anew for every server; a client trusts it only through the file.
+const char* const SertifikaBetigi = R"PY(
+def sertifika_yap(klasor):
+    import datetime, ipaddress
+    from cryptography import x509
+    from cryptography.x509.oid import NameOID
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import ec
+    anahtar = ec.generate_private_key(ec.SECP256R1())
+    ad = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, '127.0.0.1')])
+    simdi = datetime.datetime.utcnow()
+    sertifika = (x509.CertificateBuilder().subject_name(ad).issuer_name(ad).public_key(anahtar.public_key())
+                 .serial_number(x509.random_serial_number())
+                 .not_valid_before(simdi - datetime.timedelta(days=1))
+                 .not_valid_after(simdi + datetime.timedelta(days=30))
+                 .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address('127.0.0.1'))]),
+                                critical=False)
+                 .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+                 .sign(anahtar, hashes.SHA256()))
+    sertifika_yolu = os.path.join(klasor, 'sertifika.pem')
+    anahtar_yolu = os.path.join(klasor, 'anahtar.pem')
+    with open(sertifika_yolu, 'wb') as f:
+        f.write(sertifika.public_bytes(serialization.Encoding.PEM))
+    with open(anahtar_yolu, 'wb') as f:
+        f.write(anahtar.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                                      serialization.NoEncryption()))
+    return sertifika_yolu, anahtar_yolu
+)PY";
+
 const char* const HttpBetigi = R"PY(
-import base64, json, os, socket, sys, threading, time
+import base64, json, os, socket, ssl, sys, threading, time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 klasor = sys.argv[1]
+tls = sys.argv[2] == '1'
 kilit = threading.Lock()
 
 def yanitlar():
@@ -45,6 +75,9 @@ class Isleyici(BaseHTTPRequestHandler):
         if y.get('beklet'):
             time.sleep(3600)
             return
+        if y.get('sonsuz'):
+            self.sonsuz(y)
+            return
         veri = base64.b64decode(y.get('govde', ''))
         self.send_response(y.get('durum', 200))
         if y.get('konum'):
@@ -62,11 +95,36 @@ class Isleyici(BaseHTTPRequestHandler):
             return
         self.wfile.write(veri)
 
+    # A body that never ends, with or without a length announced; what went out is written down once the
+    # client has dropped the connection.
+    def sonsuz(self, y):
+        self.send_response(200)
+        self.send_header('Content-Type', 'application/octet-stream')
+        if y.get('beyan', 0) > 0:
+            self.send_header('Content-Length', str(y['beyan']))
+        self.send_header('Connection', 'close')
+        self.end_headers()
+        self.close_connection = True
+        parca = b'GIF89a' + b'x' * 65530
+        gonderilen = 0
+        try:
+            while True:
+                self.wfile.write(parca)
+                gonderilen += len(parca)
+        except OSError:
+            pass
+        with kilit, open(os.path.join(klasor, 'gonderilen.log'), 'a') as f:
+            f.write('%d\n' % gonderilen)
+
     do_GET = isle
     do_POST = isle
 
 sunucu = ThreadingHTTPServer(('127.0.0.1', 0), Isleyici)
 sunucu.daemon_threads = True
+if tls:
+    baglam = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    baglam.load_cert_chain(*sertifika_yap(klasor))
+    sunucu.socket = baglam.wrap_socket(sunucu.socket, server_side=True)
 print(sunucu.server_address[1], flush=True)
 sunucu.serve_forever()
 )PY";
@@ -74,10 +132,12 @@ sunucu.serve_forever()
 const char* const FtpBetigi = R"PY(
 import json, os, sys, time
 from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
-klasor, kok, kullanici, sifre = sys.argv[1:5]
+klasor, kok, kullanici, sifre, tls = sys.argv[1:6]
+tls = tls == '1'
+Taban = TLS_FTPHandler if tls else FTPHandler
 
 def kaydet(dosya, satir):
     with open(os.path.join(klasor, dosya), 'a') as f:
@@ -104,14 +164,42 @@ class KesenUretici:
         self.isleyici.close()
         return b''
 
+# Sends without end: a file that is never complete.
+class SonsuzUretici:
+    def more(self):
+        return b'MATRAH_TABAN=1\r\n' * 4096
+
+# Two bytes at a time, each well within any read time-out: only a limit on the whole transfer ends it.
+class DamlaUretici:
+    def __init__(self, veri):
+        self.veri = veri
+
+    def more(self):
+        time.sleep(0.2)
+        veri, self.veri = self.veri[:2], self.veri[2:]
+        return veri
+
 # A careless server: the refusal repeats the password it was sent.
 class Yetki(DummyAuthorizer):
     def validate_authentication(self, username, password, handler):
         if username != kullanici or password != sifre:
             raise AuthenticationFailed('Login incorrect for %s with %s' % (username, password))
 
-class Isleyici(FTPHandler):
+if tls:
+    from pyftpdlib.handlers import TLS_DTPHandler
+
+    # A client that starts TLS on the data connection before its RETR must be read during the handshake.
+    class VeriKanali(TLS_DTPHandler):
+        def readable(self):
+            return self._ssl_accepting or TLS_DTPHandler.readable(self)
+
+class Isleyici(Taban):
     auth_failed_timeout = 0.05
+    if tls:
+        certfile, keyfile = sertifika_yap(klasor)
+        tls_control_required = True
+        tls_data_required = True
+        dtp_handler = VeriKanali
 
     def on_connect(self):
         kaydet('baglantilar.log', 'baglanti')
@@ -119,19 +207,23 @@ class Isleyici(FTPHandler):
     def pre_process_command(self, line, cmd, arg):
         # Names only: the argument of PASS is the password.
         kaydet('komutlar.log', cmd)
-        FTPHandler.pre_process_command(self, line, cmd, arg)
+        Taban.pre_process_command(self, line, cmd, arg)
 
     def ftp_RETR(self, file):
         d = davranis(os.path.basename(file))
         if d is None:
-            return FTPHandler.ftp_RETR(self, file)
+            return Taban.ftp_RETR(self, file)
+        if d['tur'] == 'sonsuz':
+            self.push_dtp_data(SonsuzUretici(), isproducer=True, cmd='RETR')
+            return file
         try:
             with open(file, 'rb') as f:
-                veri = f.read(d['bayt'])
+                veri = f.read(d['bayt'] if d['bayt'] >= 0 else -1)
         except OSError as hata:
             self.respond('550 %s.' % hata.strerror)
             return
-        self.push_dtp_data(KesenUretici(veri, self, d['tur'] == 'beklet'), isproducer=True, cmd='RETR')
+        uretici = DamlaUretici(veri) if d['tur'] == 'damla' else KesenUretici(veri, self, d['tur'] == 'beklet')
+        self.push_dtp_data(uretici, isproducer=True, cmd='RETR')
         return file
 
 yetki = Yetki()
@@ -149,6 +241,74 @@ void JsonYaz(const QString& yol, const QJsonDocument& belge) {
         dosya.commit();
     }
 }
+
+// Forwards plain requests given with a whole URL and tunnels CONNECT, writing down the first line of each.
+const char* const VekilBetigi = R"PY(
+import http.client, os, select, socket, sys, threading
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from urllib.parse import urlsplit
+
+klasor = sys.argv[1]
+kilit = threading.Lock()
+
+def kaydet(satir):
+    with kilit, open(os.path.join(klasor, 'istekler.log'), 'a') as f:
+        f.write(satir + '\n')
+
+class Vekil(BaseHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'
+
+    def log_message(self, *args):
+        pass
+
+    def aktar(self):
+        kaydet('%s %s' % (self.command, self.path))
+        adres = urlsplit(self.path)
+        uzunluk = int(self.headers.get('Content-Length') or 0)
+        govde = self.rfile.read(uzunluk) if uzunluk else None
+        basliklar = {k: v for k, v in self.headers.items() if k.lower() not in ('proxy-connection', 'connection')}
+        baglanti = http.client.HTTPConnection(adres.hostname, adres.port or 80, timeout=30)
+        yol = adres.path + ('?' + adres.query if adres.query else '')
+        baglanti.request(self.command, yol or '/', body=govde, headers=basliklar)
+        yanit = baglanti.getresponse()
+        veri = yanit.read()
+        self.send_response(yanit.status, yanit.reason)
+        for k, v in yanit.getheaders():
+            if k.lower() not in ('connection', 'transfer-encoding', 'content-length'):
+                self.send_header(k, v)
+        self.send_header('Content-Length', str(len(veri)))
+        self.send_header('Connection', 'close')
+        self.end_headers()
+        self.wfile.write(veri)
+        self.close_connection = True
+
+    do_GET = aktar
+    do_POST = aktar
+
+    def do_CONNECT(self):
+        kaydet('CONNECT %s' % self.path)
+        sunucu, port = self.path.rsplit(':', 1)
+        hedef = socket.create_connection((sunucu, int(port)), timeout=30)
+        self.send_response(200, 'Connection established')
+        self.end_headers()
+        self.close_connection = True
+        soketler = [self.connection, hedef]
+        while True:
+            okunabilir, _, _ = select.select(soketler, [], [], 30)
+            if not okunabilir:
+                break
+            for s in okunabilir:
+                veri = s.recv(65536)
+                if not veri:
+                    hedef.close()
+                    return
+                (hedef if s is self.connection else self.connection).sendall(veri)
+
+sunucu = ThreadingHTTPServer(('127.0.0.1', 0), Vekil)
+sunucu.daemon_threads = True
+print(sunucu.server_address[1], flush=True)
+sunucu.serve_forever()
+)PY";
 
 QByteArray DosyaIcerigi(const QString& yol) {
     QFile dosya(yol);
@@ -169,8 +329,9 @@ TSonuc TYerelSurec::Baslat(const QByteArray& betik, const QStringList& argumanla
         return TSonuc::Hatali(QStringLiteral("geçici klasör açılamadı"));
     }
     const QString betikYolu = Klasor() + QStringLiteral("sunucu.py");
+    const QByteArray tum = QByteArray("import os\n") + SertifikaBetigi + betik;
     QFile dosya(betikYolu);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(betik) != betik.size()) {
+    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(tum) != tum.size()) {
         return TSonuc::Hatali(QStringLiteral("betik yazılamadı: ") + dosya.errorString());
     }
     dosya.close();
@@ -205,12 +366,26 @@ TSonuc TYerelSurec::Baslat(const QByteArray& betik, const QStringList& argumanla
     return TSonuc::Tamam();
 }
 
-TSonuc TYerelHttpSunucu::Baslat() {
-    return TYerelSurec::Baslat(HttpBetigi, {Klasor()});
+TSonuc TYerelHttpSunucu::Baslat(bool tls) {
+    FTls = tls;
+    return TYerelSurec::Baslat(HttpBetigi, {Klasor(), tls ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 QString TYerelHttpSunucu::Adres(const QString& yol) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(yol);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(FTls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(Port())
+        .arg(yol);
+}
+
+QList<qint64> TYerelHttpSunucu::Gonderilenler() const {
+    QList<qint64> sayilar;
+    for (const QByteArray& satir : DosyaIcerigi(Klasor() + QStringLiteral("gonderilen.log")).split('\n')) {
+        if (!satir.isEmpty()) {
+            sayilar.append(satir.toLongLong());
+        }
+    }
+    return sayilar;
 }
 
 void TYerelHttpSunucu::Yanitla(const QString& yol, const TYanit& yanit) {
@@ -223,6 +398,8 @@ void TYerelHttpSunucu::Yanitla(const QString& yol, const TYanit& yanit) {
                           {QStringLiteral("tur"), QString::fromLatin1(y.Tur)},
                           {QStringLiteral("konum"), y.Konum},
                           {QStringLiteral("beklet"), y.Beklet},
+                          {QStringLiteral("sonsuz"), y.Sonsuz},
+                          {QStringLiteral("beyan"), y.Beyan},
                           {QStringLiteral("kes"), qint64(y.Kes)}};
         tum.insert(it.key(), nesne);
     }
@@ -240,6 +417,13 @@ TYerelHttpSunucu::TYanit TYerelHttpSunucu::Yonlendir(const QString& konum, int d
     TYanit y;
     y.Durum = durum;
     y.Konum = konum;
+    return y;
+}
+
+TYerelHttpSunucu::TYanit TYerelHttpSunucu::Sonsuz(qint64 beyan) {
+    TYanit y;
+    y.Sonsuz = true;
+    y.Beyan = beyan;
     return y;
 }
 
@@ -264,9 +448,33 @@ QList<TYerelHttpSunucu::TIstek> TYerelHttpSunucu::Istekler() const {
     return istekler;
 }
 
-TSonuc TYerelFtpSunucu::Baslat(const QString& kullanici, const QString& sifre) {
+TSonuc TYerelFtpSunucu::Baslat(const QString& kullanici, const QString& sifre, bool tls) {
     QDir().mkpath(Kok());
-    return TYerelSurec::Baslat(FtpBetigi, {Klasor(), Kok(), kullanici, sifre});
+    return TYerelSurec::Baslat(FtpBetigi,
+                               {Klasor(), Kok(), kullanici, sifre, tls ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TYerelFtpSunucu::Sonsuz(const QString& ad) {
+    FDavranislar.insert(ad, {QStringLiteral("sonsuz"), 0});
+    DavranisYaz();
+}
+
+void TYerelFtpSunucu::Damla(const QString& ad) {
+    FDavranislar.insert(ad, {QStringLiteral("damla"), -1});
+    DavranisYaz();
+}
+
+TSonuc TYerelVekilSunucu::Baslat() {
+    return TYerelSurec::Baslat(VekilBetigi, {Klasor()});
+}
+
+QString TYerelVekilSunucu::Adres() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(Port());
+}
+
+QStringList TYerelVekilSunucu::Istekler() const {
+    return QString::fromLatin1(DosyaIcerigi(Klasor() + QStringLiteral("istekler.log")))
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TYerelFtpSunucu::DosyaKoy(const QString& ad, const QByteArray& icerik) {

@@ -106,6 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TCozulemeyen{"CutGifHeader", QByteArray("GIF89a\x10")}, TCozulemeyen{"EmptyFile", QByteArray()}),
     [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
+// A GIF header claiming the given size, with one small frame: what a decoder would allocate comes from the header.
+QByteArray BuyukGif(int genislik, int yukseklik) {
+    QByteArray gif = BannerTestYardim::Gif({BannerTestYardim::DuzRenk({4, 4}, Qt::green)});
+    gif[6] = char(genislik & 0xFF);
+    gif[7] = char(genislik >> 8);
+    gif[8] = char(yukseklik & 0xFF);
+    gif[9] = char(yukseklik >> 8);
+    return gif;
+}
+
+TEST_F(BannerOynaticiTest, AnImageLargerThan4096PixelsASideIsNeverDecoded) {
+    EXPECT_FALSE(TBannerOynatici::BoyutUygun(BuyukGif(30000, 30000)));
+    EXPECT_FALSE(TBannerOynatici::BoyutUygun(BuyukGif(4097, 62)));
+    EXPECT_FALSE(TBannerOynatici::BoyutUygun(BuyukGif(468, 4097)));
+    EXPECT_TRUE(TBannerOynatici::BoyutUygun(BuyukGif(4096, 62)));
+    EXPECT_FALSE(TBannerOynatici::BoyutUygun("not an image"));
+
+    Oynatici->SetMovie(Dosya(BuyukGif(30000, 30000)));
+    EXPECT_TRUE(Oynatici->Bos());
+    EXPECT_EQ(Oynatici->KareSayisi(), 0);
+    Oynatici->SetMovie(Dosya(BuyukGif(468, 62)));
+    EXPECT_FALSE(Oynatici->Bos());
+}
+
 TEST_F(BannerOynaticiTest, AMissingFileLeavesTheStripEmpty) {
     Oynatici->SetMovie(Klasor.path() + u"/yok"_s);
     EXPECT_TRUE(Oynatici->Bos());

@@ -292,6 +292,63 @@ INSTANTIATE_TEST_SUITE_P(
                                    TKalan::Yok, 0}),
     [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
+// A service or a banner that never ends: the worker stops reading at the limit and ends as after any failure.
+struct TSonsuzBanner {
+    const char* Ad;
+    bool Servis;  // the service reply itself never ends; else the banner file
+    qint64 Beyan; // Content-Length announced; 0: none
+};
+
+class SonsuzBannerTest : public BannerAgTest, public ::testing::WithParamInterface<TSonsuzBanner> {};
+
+TEST_P(SonsuzBannerTest, StopsAtTheLimitChangesNothingAndStoresNothing) {
+    if (GetParam().Servis) {
+        Sunucu.Yanitla(GenelYol, TYerelHttpSunucu::Sonsuz(GetParam().Beyan));
+    } else {
+        ServisYaniti(u"BANNERSURUM=5<br>BANNERLINK={sunucu}/sonsuz<br>KONTROLSURE=7"_s);
+        Sunucu.Yanitla(u"/sonsuz"_s, TYerelHttpSunucu::Sonsuz(GetParam().Beyan));
+    }
+    const QByteArray eskiAyarlar = DosyaBaytlari(AyarDosyasi());
+    QElapsedTimer sure;
+    sure.start();
+    Calistir();
+    // Well before the 30 s of a request: the limit ended it.
+    EXPECT_LT(sure.elapsed(), 10000);
+    EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"KelvarinBn"_s), EskiBanner);
+    // A failed download takes its target with it; a failed request never reaches the download.
+    EXPECT_EQ(QFile::exists(VeriDizini() + u"KelvarinBn_"_s), GetParam().Servis);
+    EXPECT_EQ(DosyaBaytlari(AyarDosyasi()), eskiAyarlar);
+    EXPECT_EQ(Deger("BANNER_SURUM"), u"1"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Sunucu.Gonderilenler().isEmpty(); }, 5000));
+    EXPECT_LT(Sunucu.Gonderilenler().first(), TBannerIsci::EnBuyukBanner + 64 * 1024 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(BannerServisi, SonsuzBannerTest,
+                         ::testing::Values(TSonsuzBanner{"AServiceReplyWithoutEnd", true, 0},
+                                           TSonsuzBanner{"ABannerWithoutEnd", false, 0},
+                                           TSonsuzBanner{"ABannerAnnouncing200MB", false, 200'000'000}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
+
+TEST_F(BannerAgTest, AServiceAddressThatIsNoWebAddressMakesNoRequest) {
+    Ayarlar(u"[Sunucular]\r\nBANNER_URL=ftp://127.0.0.1:%1/kelvarinkontrol.php\r\n\r\n"_s.arg(Sunucu.Port()));
+    TBannerServisi& servis = ServisAc();
+    servis.BannerKontrol();
+    EXPECT_FALSE(servis.IsciBasladi());
+    EXPECT_TRUE(Sunucu.Istekler().isEmpty());
+}
+
+TEST_F(BannerAgTest, TheServiceGoesThroughTheProxyOfTheSettings) {
+    TYerelVekilSunucu vekil;
+    ASSERT_TRUE(vekil.Baslat());
+    Ayarlar(u"[Sunucular]\r\nBANNER_URL=%1\r\nPROXY=%2\r\n\r\n"_s.arg(Sunucu.Adres(GenelYol), vekil.Adres()));
+    ServisYaniti(u"BANNERSURUM=5<br>BANNERLINK={sunucu}/banner<br>KONTROLSURE=7"_s);
+    Sunucu.Yanitla(u"/banner"_s, TYerelHttpSunucu::Metin(YeniBanner(2000)));
+    Calistir();
+    EXPECT_EQ(vekil.Istekler(),
+              (QStringList{u"POST "_s + Sunucu.Adres(GenelYol), u"GET "_s + Sunucu.Adres(u"/banner"_s)}));
+    EXPECT_EQ(Kaydedilen(), (QStringList{u"5"_s, u"7"_s, Bugun}));
+}
+
 TEST_F(BannerAgTest, TheRequestIsOneMultipartFieldKomutAndFollowsARedirectAsAPost) {
     Sunucu.Yanitla(GenelYol, TYerelHttpSunucu::Yonlendir(Sunucu.Adres(u"/yeni/kontrol.php"_s)));
     Sunucu.Yanitla(u"/yeni/kontrol.php"_s,

@@ -204,8 +204,46 @@ INSTANTIATE_TEST_SUITE_P(
                                        EXPECT_TRUE(kapanan.Baslat());
                                        return kapanan.Adres(Sayfa);
                                    }},
-                      TIstekHatasi{"NoPageConfigured", [](TYerelHttpSunucu&) { return QString(); }}),
+                      TIstekHatasi{"NoPageConfigured", [](TYerelHttpSunucu&) { return QString(); }},
+                      // Cut off at 64 KiB, long before the request's time-out.
+                      TIstekHatasi{"AReplyWithoutEnd",
+                                   [](TYerelHttpSunucu& s) {
+                                       s.Yanitla(u"/sonsuz.php"_s, TYerelHttpSunucu::Sonsuz());
+                                       return s.Adres(u"/sonsuz.php"_s);
+                                   }}),
     [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
+
+TEST_F(SurumKontrolTest, AVersionPageThatIsNoWebAddressIsNamedAndNotAsked) {
+    Bilesen.WebServicePage.clear();
+    SunuculariYaz(u"SURUM_URL=ftp://127.0.0.1:%1/versiyonkontrol.php\r\n"_s.arg(Http.Port()));
+    const TGorulen g = Calistir();
+    EXPECT_TRUE(g.KendiKapandi);
+    EXPECT_EQ(
+        Diyalog::SonGosterilen().Metin,
+        u"Settings.Ini [Sunucular] SURUM_URL geçersiz: 'ftp://127.0.0.1:%1/versiyonkontrol.php'."_s.arg(Http.Port()));
+    EXPECT_TRUE(Http.Istekler().isEmpty());
+    EXPECT_EQ(AyarSatirlari(), (QStringList{u"OTOKONTROL=False"_s, u"ARALIK=7"_s}));
+}
+
+TEST_F(SurumKontrolTest, TheCheckRunsOverHttpsAndThroughTheProxyOfTheSettings) {
+    TYerelHttpSunucu https;
+    ASSERT_TRUE(https.Baslat(true));
+    https.Yanitla(Sayfa, TYerelHttpSunucu::Metin("SURUM=1.02.04"));
+    TYerelVekilSunucu vekil;
+    ASSERT_TRUE(vekil.Baslat());
+    Bilesen.WebServicePage = https.Adres(Sayfa);
+    SunuculariYaz(u"PROXY=%1\r\nCA_DOSYASI=%2\r\n"_s.arg(vekil.Adres(), https.SertifikaDosyasi()));
+    const TGorulen g = Calistir();
+    EXPECT_EQ(g.Surum, u"1.02.04"_s);
+    EXPECT_EQ(g.Durum, Eski);
+    EXPECT_EQ(vekil.Istekler(), QStringList{u"CONNECT 127.0.0.1:%1"_s.arg(https.Port())});
+
+    // Without the certificate trusted, the request fails as any other.
+    SunuculariYaz(u"PROXY=yok\r\n"_s);
+    const TGorulen red = Calistir();
+    EXPECT_TRUE(red.KendiKapandi);
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin, Basarisiz);
+}
 
 TEST_F(SurumKontrolTest, WithoutAPageTheSettingTakesItsPlaceAndTheTestMarkerTheTestPage) {
     SunuculariYaz(
@@ -325,7 +363,7 @@ struct TIndirmeBaglantisi {
 
 class GuncelleDugmesiTest : public SurumKontrolTest, public ::testing::WithParamInterface<TIndirmeBaglantisi> {};
 
-TEST_P(GuncelleDugmesiTest, OpensOnlyAWebLinkAndElseTheNewsPage) {
+TEST_P(GuncelleDugmesiTest, OpensOnlyAWebLinkAndTheNewsPageOnlyForAnEmptyOne) {
     SunuculariYaz(u"HABER_SUNUCU=http://127.0.0.1:8/\r\n"_s);
     Yanit("SURUM=1.02.04<br>DOWNLOADLINK=" + GetParam().Baglanti);
     Bilesen.DwnlAdres = u"http://127.0.0.1/onceki"_s;
@@ -335,7 +373,7 @@ TEST_P(GuncelleDugmesiTest, OpensOnlyAWebLinkAndElseTheNewsPage) {
         QTest::mouseClick(p.BtnGuncelle, Qt::LeftButton);
     });
     EXPECT_TRUE(guncelleGorundu);
-    EXPECT_EQ(Acilanlar, QStringList{GetParam().Acilan});
+    EXPECT_EQ(Acilanlar, GetParam().Acilan.isEmpty() ? QStringList() : QStringList{GetParam().Acilan});
     EXPECT_EQ(Bilesen.DwnlAdres, QString::fromLatin1(GetParam().Baglanti));
 }
 
@@ -345,10 +383,11 @@ INSTANTIATE_TEST_SUITE_P(Durumlar, GuncelleDugmesiTest,
                          ::testing::Values(TIndirmeBaglantisi{"WebLink", "https://127.0.0.1/indir/Kelvarin.zip",
                                                               u"https://127.0.0.1/indir/Kelvarin.zip"_s},
                                            TIndirmeBaglantisi{"EmptyLink", "", HaberSayfasi},
-                                           TIndirmeBaglantisi{"LocalProgram", "/usr/bin/xterm", HaberSayfasi},
-                                           TIndirmeBaglantisi{"WindowsProgram", "C:\\Windows\\System32\\calc.exe",
-                                                              HaberSayfasi},
-                                           TIndirmeBaglantisi{"FileUrl", "file:///usr/bin/xterm", HaberSayfasi}),
+                                           // A link that is no web address is not acted on at all.
+                                           TIndirmeBaglantisi{"LocalProgram", "/usr/bin/xterm", {}},
+                                           TIndirmeBaglantisi{"WindowsProgram", "C:\\Windows\\System32\\calc.exe", {}},
+                                           TIndirmeBaglantisi{"FileUrl", "file:///bin/sh", {}},
+                                           TIndirmeBaglantisi{"Script", "javascript:alert(1)", {}}),
                          [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST_F(SurumKontrolTest, ADoubleClickOnGuncelleOpensThePageOnce) {

@@ -11,24 +11,33 @@
 #include "widgets/NvZendorGenelU.h"
 #include "widgets/PanelFiltreA.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMap>
+#include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabBar>
 #include <QTimer>
 
 #include <cmath>
+#include <iostream>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Kullanici = u"bordro"_s;
-const QString Parola = u"Gizli-Parola-77"_s;
+using namespace YerelHesap;
 const QString Soru1 = u"1.Dönem yasal sabitleri güncellensin mi?"_s;
 const QString HataBasi = u"Güncelleme sırasında hata meydana geldi.\r\n"_s;
-// The maker's file: Windows-1254 with CR LF, and only some of the values.
-const QByteArray SunucuDosyasi = Kodlama::Win1254Kodla(u"; 2026 yılı yasal sabitleri\r\nMATRAH_TABAN=9.999,99\r\n"
-                                                       u"MATRAH_TAVAN=77.777,77\r\nDMVR_ORANI=9,48\r\n"_s);
+// The maker's file: Windows-1254 with CR LF, every value a base file must carry and none of the newer law's.
+const QString SunucuMetni = u"; 2026 yılı yasal sabitleri\r\nMATRAH_TABAN=9.999,99\r\nMATRAH_TAVAN=77.777,77\r\n"
+                            u"MATRAH_TABAN_OCAK=9.999,99\r\nMTS_TUTAR1=24.000\r\nMTS_TUTAR2=53.000\r\n"
+                            u"MTS_TUTAR3=190.000\r\nMTS_TUTAR4=650.000\r\nMTS_TUTAR5=999.999.999\r\nMTS_ORAN1=15\r\n"
+                            u"MTS_ORAN2=20\r\nMTS_ORAN3=27\r\nMTS_ORAN4=35\r\nMTS_ORAN5=40\r\nDMVR_ORANI=9,48\r\n"
+                            u"SAKATLIK_TUT1=1.500\r\nSAKATLIK_TUT2=860\r\nSAKATLIK_TUT3=380\r\n"
+                            u"ISYERI_KES_ORANI=2,25\r\n"_s;
+const QByteArray SunucuDosyasi = Kodlama::Win1254Kodla(SunucuMetni);
 
 // The shipped base file's values, which a period keeps until it is updated.
 constexpr double EskiTaban = 3577.5;
@@ -62,10 +71,12 @@ protected:
         PencereFixture::TearDown();
     }
 
-    void SunuculariYaz(const QString& sunucu, const QString& sifre) {
+    // Lines given first win over the fixture's: the first line of a key counts.
+    void SunuculariYaz(const QString& sunucu, const QString& sifre, const QString& oncekiSatirlar = {}) {
         QDir().mkpath(VeriDizini());
         const QString metin =
-            u"[Sunucular]\r\nFTP_SUNUCU=%1\r\nFTP_PORT=%2\r\nFTP_KULLANICI=%3\r\nFTP_SIFRE=%4\r\n\r\n"_s.arg(sunucu)
+            u"[Sunucular]\r\n%1\r\nFTP_SUNUCU=%2\r\nFTP_PORT=%3\r\nFTP_KULLANICI=%4\r\nFTP_SIFRE=%5\r\n\r\n"_s
+                .arg(oncekiSatirlar, sunucu)
                 .arg(Ftp.Port())
                 .arg(Kullanici, sifre);
         ASSERT_TRUE(DosyaYaziBaytlari(VeriDizini() + u"Settings.Ini"_s, Kodlama::Utf8BomKodla(metin)));
@@ -95,6 +106,15 @@ protected:
         }
         return std::nan("");
     }
+    bool Bos(int aykodu, const TAlan& alan) const {
+        const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
+        for (int k = 0; k < t.RecordCount(); ++k) {
+            if (t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu) {
+                return t.Deger(k, alan.Index()).Bos;
+            }
+        }
+        return false;
+    }
     int KayitSayisi(int aykodu) const {
         const TBellekTablo& t = Pencere->Tablolar().YsAyar_T;
         int n = 0;
@@ -102,6 +122,14 @@ protected:
             n += t.Deger(k, Pencere->Tablolar().YsAyar_TAYKODU.Index()).Sayi == aykodu ? 1 : 0;
         }
         return n;
+    }
+    // Every file of the data folder with its bytes.
+    QMap<QString, QByteArray> VeriKlasoru() const {
+        QMap<QString, QByteArray> dosyalar;
+        for (const QString& ad : QDir(VeriDizini()).entryList(QDir::Files | QDir::Hidden)) {
+            dosyalar.insert(ad, DosyaBaytlari(VeriDizini() + ad));
+        }
+        return dosyalar;
     }
     QString KayitliTarih() const {
         return TIniBelge::Ayristir(Kodlama::Utf8Coz(DosyaBaytlari(VeriDizini() + u"Settings.Ini"_s)))
@@ -119,8 +147,10 @@ TEST_F(YasalSabitGuncelleTest, UpdatesTheFirstPeriodFromTheServerAndTellsSoInABa
     EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
     EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TAVAN), 77777.77);
     EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TDMVR_ORANI), 9.48);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TISYERI_KES_ORANI), 2.25);
     // What the file does not carry stays, and the other period is not touched.
-    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TISYERI_KES_ORANI), EskiTehlike);
+    EXPECT_TRUE(Bos(1, w.Tablolar().YsAyar_TAU_ISTISNASI));
+    EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TISYERI_KES_ORANI), EskiTehlike);
     EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
     EXPECT_EQ(Sabit(7, w.Tablolar().YsAyar_TDMVR_ORANI), EskiDamga);
     EXPECT_EQ(w.Tablolar().YsAyar_TAYKODU.AsInteger(), 1);
@@ -202,19 +232,24 @@ struct TGuncellemeHatasi {
     std::function<void(TYerelFtpSunucu&)> Sunucuda;
     QString FtpSunucu;
     QString FtpSifre;
-    QString Neden; // the client's text after the line break
+    QString Neden; // the text after the line break, or its start
     int Baglanti = 1;
+    QString Ayarlar{}; // more lines of [Sunucular], ahead of the fixture's own
+    int ToplamMs = 0;  // the limit of the whole transfer; 0: as shipped
 };
 
 class GuncellemeHatasiTest : public YasalSabitGuncelleTest, public ::testing::WithParamInterface<TGuncellemeHatasi> {};
 
-TEST_P(GuncellemeHatasiTest, TellsWhyAndLeavesTheConstantsTheBaseFileAndTheDateAsTheyWere) {
+TEST_P(GuncellemeHatasiTest, TellsWhyAndLeavesTheDataFolderByteForByteAsItWas) {
     Ftp.DosyaKoy(TYasalSabitGuncelle::UzakDosya, SunucuDosyasi + QByteArray("; dolgu\r\n").repeated(20000));
     GetParam().Sunucuda(Ftp);
-    SunuculariYaz(GetParam().FtpSunucu, GetParam().FtpSifre);
+    SunuculariYaz(GetParam().FtpSunucu, GetParam().FtpSifre, GetParam().Ayarlar);
     TAnaFormF& w = SabitlerSayfasi(0);
-    const QByteArray eski = DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s);
-    const QStringList dosyalar = QDir(VeriDizini()).entryList(QDir::Files | QDir::Hidden);
+    if (GetParam().ToplamMs > 0) {
+        w.YasalSabitGuncelleyici().Sureler.FtpToplamMs = GetParam().ToplamMs;
+    }
+    const QMap<QString, QByteArray> once = VeriKlasoru();
+    ASSERT_TRUE(once.contains(u"Settings.Ini"_s) && once.contains(u"YasalSabit.Ini"_s));
     Guncelle();
 
     EXPECT_EQ(Ftp.BaglantiSayisi(), GetParam().Baglanti);
@@ -224,9 +259,9 @@ TEST_P(GuncellemeHatasiTest, TellsWhyAndLeavesTheConstantsTheBaseFileAndTheDateA
     EXPECT_TRUE(mesaj.Metin.startsWith(HataBasi + GetParam().Neden)) << mesaj.Metin.toStdString();
     EXPECT_FALSE(mesaj.Metin.contains(GetParam().FtpSifre, Qt::CaseInsensitive)) << mesaj.Metin.toStdString();
 
-    EXPECT_EQ(DosyaBaytlari(VeriDizini() + u"YasalSabit.Ini"_s), eski);
-    EXPECT_EQ(QDir(VeriDizini()).entryList(QDir::Files | QDir::Hidden), dosyalar);
+    EXPECT_EQ(VeriKlasoru(), once);
     EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TDMVR_ORANI), EskiDamga);
     EXPECT_EQ(KayitliTarih(), u"0"_s);
     EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
     EXPECT_TRUE(w.isEnabled());
@@ -236,22 +271,64 @@ TEST_P(GuncellemeHatasiTest, TellsWhyAndLeavesTheConstantsTheBaseFileAndTheDateA
 }
 
 const QString Yerel = u"127.0.0.1"_s;
+const QString Gecersiz = u"İndirilen dosya geçerli bir yasal sabit dosyası değil: "_s;
+
+QByteArray RastgeleBaytlar(qsizetype n) {
+    QByteArray bayt(n, 0);
+    QRandomGenerator uretici(15);
+    for (char& c : bayt) {
+        c = char(uretici.bounded(256));
+    }
+    return bayt;
+}
+
+// Puts a file of that content on the server in place of the maker's.
+std::function<void(TYerelFtpSunucu&)> Icerik(const QByteArray& icerik) {
+    return [icerik](TYerelFtpSunucu& s) { s.DosyaKoy(TYasalSabitGuncelle::UzakDosya, icerik); };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Durumlar, GuncellemeHatasiTest,
-    ::testing::Values(TGuncellemeHatasi{"LoginRefused", [](TYerelFtpSunucu&) {}, Yerel, u"Yanlis-Parola-1"_s,
-                                        u"Login denied: 530 "_s},
-                      TGuncellemeHatasi{"FileMissing",
-                                        [](TYerelFtpSunucu& s) { s.DosyaSil(TYasalSabitGuncelle::UzakDosya); }, Yerel,
-                                        Parola, u"Remote file not found: 550 "_s},
-                      TGuncellemeHatasi{"NoDataForTheReadTimeOut",
-                                        [](TYerelFtpSunucu& s) { s.Beklet(TYasalSabitGuncelle::UzakDosya, 100); },
-                                        Yerel, Parola, u"Timeout was reached"_s},
-                      TGuncellemeHatasi{"DroppedHalfWay",
-                                        [](TYerelFtpSunucu& s) { s.YaridaKes(TYasalSabitGuncelle::UzakDosya, 50000); },
-                                        Yerel, Parola, u"Failure when receiving data from the peer"_s},
-                      TGuncellemeHatasi{"NoServerConfigured", [](TYerelFtpSunucu&) {}, u""_s, Parola,
-                                        u"FTP sunucusu tanımlı değil."_s, 0}),
+    ::testing::Values(
+        TGuncellemeHatasi{"LoginRefused", [](TYerelFtpSunucu&) {}, Yerel, u"Yanlis-Parola-1"_s,
+                          u"Sunucu girişi reddetti; kullanıcı adını ve parolayı denetleyiniz (Login denied: 530 "_s},
+        TGuncellemeHatasi{"FileMissing", [](TYerelFtpSunucu& s) { s.DosyaSil(TYasalSabitGuncelle::UzakDosya); }, Yerel,
+                          Parola, u"Dosya sunucuda bulunamadı (Remote file not found: 550 "_s},
+        TGuncellemeHatasi{"NoDataForTheReadTimeOut",
+                          [](TYerelFtpSunucu& s) { s.Beklet(TYasalSabitGuncelle::UzakDosya, 100); }, Yerel, Parola,
+                          u"Sunucu zamanında yanıt vermedi (Timeout was reached)"_s},
+        TGuncellemeHatasi{"DroppedHalfWay",
+                          [](TYerelFtpSunucu& s) { s.YaridaKes(TYasalSabitGuncelle::UzakDosya, 50000); }, Yerel, Parola,
+                          u"Aktarım yarıda kesildi (Failure when receiving data from the peer)"_s},
+        TGuncellemeHatasi{"ATrickleEndsAtTheLimitOfTheWholeTransfer",
+                          [](TYerelFtpSunucu& s) { s.Damla(TYasalSabitGuncelle::UzakDosya); },
+                          Yerel,
+                          Parola,
+                          u"Aktarım süre sınırı içinde bitmedi (2 saniye)"_s,
+                          1,
+                          {},
+                          2000},
+        TGuncellemeHatasi{"NoServerConfigured", [](TYerelFtpSunucu&) {}, u""_s, Parola,
+                          u"FTP sunucusu tanımlı değil."_s, 0},
+        TGuncellemeHatasi{"RandomBytes", Icerik(RastgeleBaytlar(20000)), Yerel, Parola,
+                          Gecersiz + u"MATRAH_TABAN değeri yok."_s},
+        TGuncellemeHatasi{"AnErrorPage",
+                          Icerik("<html><head><title>503 Service Unavailable</title></head><body><h1>Service "
+                                 "Unavailable</h1></body></html>\r\n"),
+                          Yerel, Parola, Gecersiz + u"MATRAH_TABAN değeri yok."_s},
+        TGuncellemeHatasi{"AFloorThatIsNoNumber",
+                          Icerik(Kodlama::Win1254Kodla(
+                              QString(SunucuMetni).replace(u"MATRAH_TABAN=9.999,99"_s, u"MATRAH_TABAN=abc"_s))),
+                          Yerel, Parola, Gecersiz + u"MATRAH_TABAN değeri bir sayı değil: 'abc'."_s},
+        TGuncellemeHatasi{"AFileOverTheReadersLimit",
+                          Icerik(SunucuDosyasi + QByteArray("; dolgu\r\n").repeated(600000)), Yerel, Parola,
+                          u"Sunucunun yanıtı izin verilen boyutu aştı (en çok 4194304 bayt)"_s},
+        TGuncellemeHatasi{"APortThatIsNoPort", [](TYerelFtpSunucu&) {}, Yerel, Parola,
+                          u"Settings.Ini [Sunucular] FTP_PORT geçersiz: '38085abc'."_s, 0, u"FTP_PORT=38085abc"_s},
+        TGuncellemeHatasi{"AServerThatIsAWebAddress", [](TYerelFtpSunucu&) {}, u"http://127.0.0.1/"_s, Parola,
+                          u"Settings.Ini [Sunucular] FTP_SUNUCU geçersiz: 'http://127.0.0.1/'."_s, 0},
+        TGuncellemeHatasi{"TlsRequiredOfAPlainServer", [](TYerelFtpSunucu&) {}, Yerel, Parola,
+                          u"Sunucu şifreli bağlantıyı (TLS) kabul etmedi"_s, 1, u"FTP_TLS=1"_s}),
     [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
 
 TEST_F(YasalSabitGuncelleTest, TheDeveloperMarkerPointsAtThisMachineForTheRestOfTheRun) {
@@ -269,7 +346,7 @@ TEST_F(YasalSabitGuncelleTest, TheDeveloperMarkerPointsAtThisMachineForTheRestOf
     EXPECT_EQ(Diyalog::SonGosterilen().Metin, u"Yasal sabitler WEB den güncellendi."_s);
 }
 
-TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsButTakesNoCommandAndDoesNotClose) {
+TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsTakesNoCommandAndShowsTheBytesReceived) {
     Ftp.DosyaKoy(TYasalSabitGuncelle::UzakDosya, SunucuDosyasi + QByteArray("; dolgu\r\n").repeated(20000));
     Ftp.Beklet(TYasalSabitGuncelle::UzakDosya, 100);
     TAnaFormF& w = SabitlerSayfasi(0);
@@ -278,9 +355,10 @@ TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsButTakesNoComm
     bool panelGorundu = false;
     bool pencereKapali = false;
     bool komutlarKapali = false;
-    bool acikKaldi = false;
+    bool vazgecEtkin = false;
+    QString ilerleme;
     // The transfer stalls for the whole read time-out, so this runs in the middle of it.
-    QTimer::singleShot(200, &w, [&] {
+    QTimer::singleShot(300, &w, [&] {
         auto* panel = w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad);
         if (panel == nullptr) {
             return;
@@ -289,10 +367,18 @@ TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsButTakesNoComm
         panelGorundu = panel->isVisible() && panel->Mesaj() == u"Lütfen Bekleyiniz..."_s;
         pencereKapali = !w.isEnabled();
         komutlarKapali = !Bul<QAction>("Hesapla")->isEnabled() && !Bul<QAction>("SurumKontrol")->isEnabled();
+        auto* vazgec = panel->findChild<QPushButton*>(u"BtnVazgec"_s);
+        vazgecEtkin = vazgec != nullptr && vazgec->isVisible() && vazgec->isEnabled() && vazgec->text() == u"Vazgeç"_s;
+        // The progress line follows the bytes within its tenth of a second.
+        QPointer<TPanelFiltreA> izlenen(panel);
+        const bool geldi = QTest::qWaitFor([&] { return !izlenen || izlenen->Ilerleme() != u"Alınan: 0 bayt"_s; }, 600);
+        Q_UNUSED(geldi); // checked below through the text
+        if (!izlenen) {
+            return;
+        }
+        ilerleme = panel->Ilerleme();
         panel->installEventFilter(&boyama);
         panel->update();
-        w.close();
-        acikKaldi = w.isVisible();
     });
     Guncelle();
 
@@ -300,10 +386,96 @@ TEST_F(YasalSabitGuncelleTest, WhileTheTransferRunsTheWindowPaintsButTakesNoComm
     EXPECT_TRUE(panelGorundu);
     EXPECT_TRUE(pencereKapali);
     EXPECT_TRUE(komutlarKapali);
+    EXPECT_TRUE(vazgecEtkin);
+    // The first 100 bytes came, with their CR LF turned into LF on the way.
+    EXPECT_TRUE(ilerleme.startsWith(u"Alınan: "_s) && ilerleme.endsWith(u" bayt"_s) && ilerleme != u"Alınan: 0 bayt"_s)
+        << ilerleme.toStdString();
     EXPECT_GT(boyama.Sayi, 0);
-    EXPECT_TRUE(acikKaldi);
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin, HataBasi + u"Sunucu zamanında yanıt vermedi (Timeout was reached)"_s);
+}
+
+enum class TVazgecmeYolu { Dugme, Esc, KapatmaKutusu };
+
+struct TVazgecme {
+    const char* Ad;
+    TVazgecmeYolu Yol;
+};
+
+class VazgecmeTest : public YasalSabitGuncelleTest, public ::testing::WithParamInterface<TVazgecme> {};
+
+TEST_P(VazgecmeTest, EndsTheTransferAtOnceAndLeavesEverythingAsItWas) {
+    Ftp.DosyaKoy(TYasalSabitGuncelle::UzakDosya, SunucuDosyasi + QByteArray("; dolgu\r\n").repeated(20000));
+    Ftp.Beklet(TYasalSabitGuncelle::UzakDosya, 1000);
+    TAnaFormF& w = SabitlerSayfasi(0);
+    // Only the user ends this transfer.
+    w.YasalSabitGuncelleyici().Sureler.FtpOkumaMs = 60000;
+    const QMap<QString, QByteArray> once = VeriKlasoru();
+    QElapsedTimer sure;
+    bool acikKaldi = false;
+    QTimer yokla;
+    QObject::connect(&yokla, &QTimer::timeout, &w, [&] {
+        auto* panel = w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad);
+        // Once the first bytes have come: the transfer runs, and the panel has its button.
+        if (panel == nullptr || !panel->Ilerleme().startsWith(u"Alınan: "_s) ||
+            panel->Ilerleme() == u"Alınan: 0 bayt"_s || sure.isValid()) {
+            return;
+        }
+        sure.start();
+        switch (GetParam().Yol) {
+        case TVazgecmeYolu::Dugme:
+            QTest::mouseClick(panel->findChild<QPushButton*>(u"BtnVazgec"_s), Qt::LeftButton);
+            break;
+        case TVazgecmeYolu::Esc:
+            QTest::keyClick(&w, Qt::Key_Escape);
+            break;
+        case TVazgecmeYolu::KapatmaKutusu:
+            w.close();
+            acikKaldi = w.isVisible();
+            break;
+        }
+    });
+    yokla.start(20);
+    Guncelle();
+    yokla.stop();
+    ASSERT_TRUE(sure.isValid());
+    // What a user waits between "Vazgeç" and a window that takes commands again.
+    RecordProperty("VazgecSuresiMs", std::to_string(sure.elapsed()));
+    std::cout << "Vazgeç -> pencere kullanılabilir: " << sure.elapsed() << " ms\n";
+
+    const Diyalog::TGosterilen mesaj = Diyalog::SonGosterilen();
+    EXPECT_TRUE(mesaj.Balon);
+    EXPECT_EQ(mesaj.Metin, u"Güncelleme iptal edildi."_s);
+    EXPECT_EQ(VeriKlasoru(), once);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), EskiTaban);
+    EXPECT_EQ(Bul<QLabel>("LabelGUNCTRH")->text(), u"Bilinmiyor"_s);
+    EXPECT_TRUE(w.isEnabled());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(Diyalog::SonGosterilen().Metin, HataBasi + u"Timeout was reached"_s);
+    EXPECT_TRUE(Bul<QAction>("Hesapla")->isEnabled());
+    EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
+    if (GetParam().Yol == TVazgecmeYolu::KapatmaKutusu) {
+        EXPECT_TRUE(acikKaldi);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Yollar, VazgecmeTest,
+                         ::testing::Values(TVazgecme{"TheButton", TVazgecmeYolu::Dugme},
+                                           TVazgecme{"TheEscKey", TVazgecmeYolu::Esc},
+                                           TVazgecme{"TheCloseBox", TVazgecmeYolu::KapatmaKutusu}),
+                         [](const auto& bilgi) { return std::string(bilgi.param.Ad); });
+
+TEST_F(YasalSabitGuncelleTest, UpdatesOverFtpWithTlsTrustingTheCertificateOfTheCaFile) {
+    TYerelFtpSunucu tls;
+    const TSonuc basladi = tls.Baslat(Kullanici, Parola, true);
+    ASSERT_TRUE(basladi) << basladi.Hata.toStdString();
+    tls.DosyaKoy(TYasalSabitGuncelle::UzakDosya, SunucuDosyasi);
+    SunuculariYaz(Yerel, Parola,
+                  u"FTP_PORT=%1\r\nFTP_TLS=1\r\nCA_DOSYASI=%2"_s.arg(tls.Port()).arg(tls.SertifikaDosyasi()));
+    TAnaFormF& w = SabitlerSayfasi(0);
+    Guncelle();
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin, u"Yasal sabitler WEB den güncellendi."_s);
+    EXPECT_EQ(Sabit(1, w.Tablolar().YsAyar_TMATRAH_TABAN), 9999.99);
+    EXPECT_EQ(tls.Komutlar().value(0), u"AUTH"_s);
+    EXPECT_EQ(Ftp.BaglantiSayisi(), 0);
 }
 
 } // namespace

@@ -66,6 +66,16 @@ protected:
         ASSERT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
     }
 
+    // The first period, the group and a fresh personnel record as the routines' own values.
+    void BaglamiOku() {
+        T.YsAyar_T.First();
+        T.Pers_T.EmptyTable();
+        T.Pers_T.Append();
+        Motor.DonemAyarla(GecerliKayit<TDonem>(T.YsAyar_T));
+        Motor.GrupAyarla(GecerliKayit<TSigortaGrubu>(T.SigGrup_T));
+        Motor.PersonelAyarla(GecerliKayit<TPersonel>(T.Pers_T));
+    }
+
     double Ocak(const TAlan& alan) const { return T.Bordro_T.Deger(0, alan.Index()).Sayi; }
 
     TBordroTablolari T;
@@ -115,18 +125,16 @@ TEST_F(AsgariUcretIstisnasiTest, ANetEnteredIsTheNetPaid) {
 }
 
 TEST_F(AsgariUcretIstisnasiTest, AnExtraPaymentUsesWhatIsLeftOfTheExemptions) {
-    T.YsAyar_T.First();
+    BaglamiOku();
     Motor.AsgariUcretIstisnasiHesapla();
-    T.Bordro_T.EmptyTable();
-    T.Bordro_T.Append();
     // The salary has used 1,000 of the 4,211.33 tax exemption and 100 of the 250.70 stamp exemption.
-    T.Bordro_TGV_ISTISNASI.SetAsFloat(1000);
-    T.Bordro_TDMVR_ISTISNASI.SetAsFloat(100);
+    Motor.Satir.GV_ISTISNASI = 1000;
+    Motor.Satir.DMVR_ISTISNASI = 100;
     const double kalanlarla = Motor.EkOdemeNettenBrute(5000, 30, false, false, true, true, 0, 0);
     EXPECT_EQ(kalanlarla, 5000) << "the rest of the exemptions covers the bonus's tax and stamp duty";
 
-    T.Bordro_TGV_ISTISNASI.SetAsFloat(4211.33);
-    T.Bordro_TDMVR_ISTISNASI.SetAsFloat(250.7);
+    Motor.Satir.GV_ISTISNASI = 4211.33;
+    Motor.Satir.DMVR_ISTISNASI = 250.7;
     const double bitmis = Motor.EkOdemeNettenBrute(5000, 30, false, false, true, true, 0, 0);
     EXPECT_GT(bitmis, 5800) << "nothing left: the bonus bears its tax and stamp duty";
 }
@@ -146,7 +154,7 @@ TEST_F(AsgariUcretIstisnasiTest, ThePeriodWithoutTheExemptionKeepsTheAllowance) 
 TEST_F(AsgariUcretIstisnasiTest, TheFastSearchWithExemptionsGivesThePlainResult) {
     for (double hedef : {1000.0, 28075.5, 40207.53, 123456.78, 987654.32}) {
         SCOPED_TRACE(hedef);
-        T.YsAyar_T.First();
+        BaglamiOku();
         Motor.AsgariUcretIstisnasiHesapla();
         Motor.HizliArama = false;
         const double duz = Motor.NettenBrute(hedef, 30, 0, 0);

@@ -1,8 +1,8 @@
-#include "MotorFixture.h"
+#include "HesapFixture.h"
 
 namespace {
 
-using AylikSatirTest = MotorFixture;
+using AylikSatirTest = HesapFixture;
 
 TEST_F(AylikSatirTest, AllowanceGrowsWithSpouseAndChildrenUpToTheFirstBracketTaxOfTheMinimumWage) {
     const struct {
@@ -16,15 +16,13 @@ TEST_F(AylikSatirTest, AllowanceGrowsWithSpouseAndChildrenUpToTheFirstBracketTax
                     {"spouse and six children", true, 6, 127.5}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.Ad);
-        T.Pers_T.Edit();
-        T.Pers_TES_AGI.SetAsBoolean(d.Es);
-        T.Pers_TCOCUK_AGI.SetAsInteger(d.Cocuk);
-        T.Pers_T.Post();
+        Pers.ES_AGI = d.Es;
+        Pers.COCUK_AGI = d.Cocuk;
+        Yukle();
         EXPECT_DOUBLE_EQ(Motor.AgiHesapla(), d.Agi);
     }
-    T.Pers_T.Edit();
-    T.Pers_TAGI.SetAsBoolean(false);
-    T.Pers_T.Post();
+    Pers.AGI = false;
+    Yukle();
     EXPECT_EQ(Motor.AgiHesapla(), 0);
 }
 
@@ -32,7 +30,7 @@ struct SatirBeklentisi {
     double SskPrimi, Issizlik, GvMatrahi, GvKesintisi, Odenecek, Damga, Kesintiler, Net, IsvPrimi, Maliyet;
 };
 
-class AylikSatirDurumTest : public MotorFixture {
+class AylikSatirDurumTest : public HesapFixture {
 protected:
     void Hesapla() {
         Motor.AylikSatirHesapla();
@@ -43,16 +41,16 @@ protected:
     }
 
     void Kontrol(const SatirBeklentisi& b) {
-        EXPECT_DOUBLE_EQ(T.Bordro_TSSK_PRIMI.AsFloat(), b.SskPrimi);
-        EXPECT_DOUBLE_EQ(T.Bordro_TSSK_ISSIZLIK_PRIMI.AsFloat(), b.Issizlik);
-        EXPECT_DOUBLE_EQ(T.Bordro_TGV_MATRAHI.AsFloat(), b.GvMatrahi);
-        EXPECT_DOUBLE_EQ(T.Bordro_TGV_KESINTISI.AsFloat(), b.GvKesintisi);
-        EXPECT_DOUBLE_EQ(T.Bordro_TGV_KESINTISI_2.AsFloat(), b.Odenecek);
-        EXPECT_DOUBLE_EQ(T.Bordro_TDMVR_KESINTISI.AsFloat(), b.Damga);
-        EXPECT_DOUBLE_EQ(T.Bordro_TKESINTILER_TOPLAMI.AsFloat(), b.Kesintiler);
-        EXPECT_DOUBLE_EQ(T.Bordro_TNET_ODENEN.AsFloat(), b.Net);
-        EXPECT_DOUBLE_EQ(T.Bordro_TSSK_PRIMI_ISVEREN.AsFloat(), b.IsvPrimi);
-        EXPECT_DOUBLE_EQ(T.Bordro_TISVERENE_MALIYET.AsFloat(), b.Maliyet);
+        EXPECT_DOUBLE_EQ(Motor.Satir.SSK_PRIMI.Deger, b.SskPrimi);
+        EXPECT_DOUBLE_EQ(Motor.Satir.SSK_ISSIZLIK_PRIMI.Deger, b.Issizlik);
+        EXPECT_DOUBLE_EQ(Motor.Satir.GV_MATRAHI.Deger, b.GvMatrahi);
+        EXPECT_DOUBLE_EQ(Motor.Satir.GV_KESINTISI.Deger, b.GvKesintisi);
+        EXPECT_DOUBLE_EQ(Motor.Satir.GV_KESINTISI_2.Deger, b.Odenecek);
+        EXPECT_DOUBLE_EQ(Motor.Satir.DMVR_KESINTISI.Deger, b.Damga);
+        EXPECT_DOUBLE_EQ(Motor.Satir.KESINTILER_TOPLAMI.Deger, b.Kesintiler);
+        EXPECT_DOUBLE_EQ(Motor.Satir.NET_ODENEN.Deger, b.Net);
+        EXPECT_DOUBLE_EQ(Motor.Satir.SSK_PRIMI_ISVEREN.Deger, b.IsvPrimi);
+        EXPECT_DOUBLE_EQ(Motor.Satir.ISVERENE_MALIYET.Deger, b.Maliyet);
     }
 };
 
@@ -81,57 +79,59 @@ TEST_F(AylikSatirDurumTest, MonthRowsOfTheIllustratedWages) {
 }
 
 TEST_F(AylikSatirDurumTest, TheFloorAppliesToApprenticeGroupsToo) {
-    T.Pers_T.Edit();
-    T.Pers_TPERSONEL_GRUBU.SetAsString(QStringLiteral("ÇIRAK"));
-    T.Pers_T.Post();
+    Pers.PERSONEL_GRUBU = QStringLiteral("ÇIRAK");
+    Yukle();
     Satir(900, 75);
     Hesapla();
-    EXPECT_DOUBLE_EQ(T.Bordro_TSSK_PRIM_MATRAHI.AsFloat(), 1000);
-    EXPECT_DOUBLE_EQ(T.Bordro_TNET_ODENEN.AsFloat(), 706.56);
+    EXPECT_DOUBLE_EQ(Motor.Satir.SSK_PRIM_MATRAHI.Deger, 1000);
+    EXPECT_DOUBLE_EQ(Motor.Satir.NET_ODENEN.Deger, 706.56);
 }
 
 TEST_F(AylikSatirDurumTest, InsuranceAndPensionLowerTheTaxBaseUnderTheirMonthlyCaps) {
-    Personel({{T.Pers_THAYAT_SIGORTASI, 150}, {T.Pers_TBIREYSEL_EMEKLILIK, 300}});
+    Pers.HAYAT_SIGORTASI = 150;
+    Pers.BIREYSEL_EMEKLILIK = 300;
+    Yukle();
     Satir(2000, 75);
     Hesapla();
-    EXPECT_DOUBLE_EQ(T.Bordro_TOZEL_SIGORTA.AsFloat(), 100);
-    EXPECT_DOUBLE_EQ(T.Bordro_TBIREYSEL_EMEKLILIK.AsFloat(), 100);
-    EXPECT_DOUBLE_EQ(T.Bordro_TGV_INDIRIMI.AsFloat(), 200);
-    EXPECT_DOUBLE_EQ(T.Bordro_TGV_MATRAHI.AsFloat(), 1500);
-    EXPECT_DOUBLE_EQ(T.Bordro_TGV_KESINTISI.AsFloat(), 225);
-    EXPECT_DOUBLE_EQ(T.Bordro_TGV_KESINTISI_2.AsFloat(), 150);
-    EXPECT_DOUBLE_EQ(T.Bordro_TNET_ODENEN.AsFloat(), 1536.8);
-    EXPECT_DOUBLE_EQ(T.Bordro_TISVERENE_MALIYET.AsFloat(), 2450);
+    EXPECT_DOUBLE_EQ(Motor.Satir.OZEL_SIGORTA.Deger, 100);
+    EXPECT_DOUBLE_EQ(Motor.Satir.BIREYSEL_EMEKLILIK.Deger, 100);
+    EXPECT_DOUBLE_EQ(Motor.Satir.GV_INDIRIMI.Deger, 200);
+    EXPECT_DOUBLE_EQ(Motor.Satir.GV_MATRAHI.Deger, 1500);
+    EXPECT_DOUBLE_EQ(Motor.Satir.GV_KESINTISI.Deger, 225);
+    EXPECT_DOUBLE_EQ(Motor.Satir.GV_KESINTISI_2.Deger, 150);
+    EXPECT_DOUBLE_EQ(Motor.Satir.NET_ODENEN.Deger, 1536.8);
+    EXPECT_DOUBLE_EQ(Motor.Satir.ISVERENE_MALIYET.Deger, 2450);
 }
 
 TEST_F(AylikSatirDurumTest, AnAllowanceAboveTheTaxLeavesNothingPayableNeverLess) {
     Satir(900, 500);
     Hesapla();
-    EXPECT_EQ(T.Bordro_TGV_KESINTISI_2.AsFloat(), 0);
+    EXPECT_EQ(Motor.Satir.GV_KESINTISI_2.Deger, 0);
 }
 
 TEST_F(AylikSatirDurumTest, GroupsWithoutTaxOrStampLeaveThoseFieldsEmpty) {
-    GrupAyarla(T.SigGrup_TKES_GLVR, QStringLiteral("0"));
-    GrupAyarla(T.SigGrup_TKES_DM, QStringLiteral("0"));
+    Grup.KES_GLVR = QStringLiteral("0");
+    Grup.KES_DM = QStringLiteral("0");
+    Yukle();
     Satir(2000, 75);
     Hesapla();
-    EXPECT_TRUE(T.Bordro_TGV_KESINTISI.IsNull());
-    EXPECT_TRUE(T.Bordro_TGV_KESINTISI_2.IsNull());
-    EXPECT_TRUE(T.Bordro_TDMVR_MATRAHI.IsNull());
-    EXPECT_TRUE(T.Bordro_TDMVR_KESINTISI.IsNull());
-    EXPECT_DOUBLE_EQ(T.Bordro_TNET_ODENEN.AsFloat(), 1700);
+    EXPECT_TRUE(Motor.Satir.GV_KESINTISI.Bos);
+    EXPECT_TRUE(Motor.Satir.GV_KESINTISI_2.Bos);
+    EXPECT_TRUE(Motor.Satir.DMVR_MATRAHI.Bos);
+    EXPECT_TRUE(Motor.Satir.DMVR_KESINTISI.Bos);
+    EXPECT_DOUBLE_EQ(Motor.Satir.NET_ODENEN.Deger, 1700);
 }
 
 TEST_F(AylikSatirDurumTest, ExtrasRaiseGrossAndStampBaseButTravelAllowanceNotThePremiumOrTaxBase) {
     Satir(2000, 75);
-    T.Bordro_TPRIM_TUTARI.SetAsFloat(100);
-    T.Bordro_TIKRAMIYE_TUTARI.SetAsFloat(200);
-    T.Bordro_THARCIRAH_TUTARI.SetAsFloat(300);
+    Motor.Satir.PRIM_TUTARI = 100;
+    Motor.Satir.IKRAMIYE_TUTARI = 200;
+    Motor.Satir.HARCIRAH_TUTARI = 300;
     Hesapla();
-    EXPECT_DOUBLE_EQ(T.Bordro_TBRUT_UCRET.AsFloat(), 2600);
-    EXPECT_DOUBLE_EQ(T.Bordro_TDMVR_MATRAHI.AsFloat(), 2600);
-    EXPECT_DOUBLE_EQ(T.Bordro_TSSK_PRIM_MATRAHI.AsFloat(), 2300);
-    EXPECT_DOUBLE_EQ(T.Bordro_TGV_MATRAHI.AsFloat(), 2300 - 322 - 23);
+    EXPECT_DOUBLE_EQ(Motor.Satir.BRUT_UCRET.Deger, 2600);
+    EXPECT_DOUBLE_EQ(Motor.Satir.DMVR_MATRAHI.Deger, 2600);
+    EXPECT_DOUBLE_EQ(Motor.Satir.SSK_PRIM_MATRAHI.Deger, 2300);
+    EXPECT_DOUBLE_EQ(Motor.Satir.GV_MATRAHI.Deger, 2300 - 322 - 23);
 }
 
 } // namespace

@@ -1,15 +1,18 @@
-#include "MotorFixture.h"
+#include "HesapFixture.h"
 
 #include "payroll/Yuvarlama.h"
 
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace {
 
-using BrutAramaTest = MotorFixture;
+using BrutAramaTest = HesapFixture;
 
 struct Deneme {
     double Brut;
@@ -31,7 +34,7 @@ std::vector<Deneme> Denemeler(double hedef, const std::function<double(double)>&
 }
 
 TEST_F(BrutAramaTest, SalarySearchTakesTheStepsOfTheGapAndEndsOnTheFirstTrialThatReachesTheTarget) {
-    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
     const std::vector<Deneme> d = Denemeler(1500, [&](double brut) { return Motor.BruttenNete(brut, p); });
 
     ASSERT_GT(d.size(), 20u);
@@ -58,7 +61,7 @@ TEST_F(BrutAramaTest, SalarySearchTakesTheStepsOfTheGapAndEndsOnTheFirstTrialTha
 }
 
 TEST_F(BrutAramaTest, TravelAllowanceSearchStepsByOneThenByCents) {
-    const TBordroMotoru::TEkOdemeParametreleri p{30, false, false, false, true, 0, 0};
+    const TBordroHesabi::TEkOdemeParametreleri p{30, false, false, false, true, 0, 0};
     const std::vector<Deneme> d = Denemeler(200, [&](double brut) { return Motor.EkOdemeBruttenNete(brut, p); });
     ASSERT_GE(d.size(), 3u);
     EXPECT_DOUBLE_EQ(d[0].Net, 198.68);
@@ -75,83 +78,14 @@ TEST_F(BrutAramaTest, ZeroTargetOrZeroDaysGiveZeroWithoutAnEstimate) {
     EXPECT_EQ(Motor.NettenBrute(1500, 0, 0, 0), 0);
     EXPECT_EQ(Motor.EkOdemeNettenBrute(0, 30, true, true, true, true, 0, 0), 0);
     EXPECT_EQ(Motor.SonDeneme, 0);
+    EXPECT_EQ(Motor.TahminSayisi, 0);
 }
 
 TEST_F(BrutAramaTest, ATargetTheFirstEstimateReachesIsItsOwnGross) {
-    GrupEkle(QStringLiteral("MUAF"), 0, 0, 0, 0, 0, 0, "0", "0");
+    Grup = OrnekGrup(QStringLiteral("MUAF"), 0, 0, 0, 0, 0, 0, "0", "0");
+    Yukle();
     EXPECT_EQ(Motor.EkOdemeNettenBrute(1234.56, 30, false, false, false, false, 0, 0), 1234.56);
     EXPECT_EQ(Motor.SonDeneme, 1);
-}
-
-// The fast search must land on the plain search's trial, bit for bit, with the same count of trials.
-class HizliAramaTest : public MotorFixture {
-protected:
-    void Karsilastir(const std::function<double()>& arama, const char* ad, double hedef) {
-        Motor.HizliArama = false;
-        const double duz = arama();
-        const auto duzDeneme = Motor.SonDeneme;
-        Motor.HizliArama = true;
-        const double hizli = arama();
-        SCOPED_TRACE(testing::Message() << ad << " " << hedef);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(hizli), std::bit_cast<std::uint64_t>(duz));
-        EXPECT_EQ(Motor.SonDeneme, duzDeneme);
-    }
-
-    std::vector<double> Tutarlar() const {
-        std::vector<double> tutarlar = {0.01, 0.5, 1, 49.99, 50, 100.005, 999.99, 1000, 1500, 6500, 10000};
-        std::mt19937_64 uretec(20261230);
-        std::uniform_real_distribution<double> us(0, 6.2); // up to about 1.6 million
-        for (int i = 0; i < 300; ++i) {
-            tutarlar.push_back(Yuvarla(std::pow(10.0, us(uretec))));
-        }
-        return tutarlar;
-    }
-};
-
-TEST_F(HizliAramaTest, SalarySearchGivesThePlainResultOverManyAmounts) {
-    const QString gruplar[] = {QStringLiteral("NORMAL"), QStringLiteral("ÇIRAK")};
-    const double kumulatifler[] = {0, 9000, 70000};
-    for (const QString& grup : gruplar) {
-        T.Pers_T.Edit();
-        T.Pers_TPERSONEL_GRUBU.SetAsString(grup);
-        T.Pers_T.Post();
-        for (double kumulatif : kumulatifler) {
-            for (double hedef : Tutarlar()) {
-                Karsilastir([&] { return Motor.NettenBrute(hedef, 30, 500, kumulatif); }, "maaş", hedef);
-            }
-        }
-    }
-}
-
-TEST_F(HizliAramaTest, ExtraPaymentSearchGivesThePlainResultOverManyAmounts) {
-    for (double hedef : Tutarlar()) {
-        Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, true, true, true, true, 3000, 20000); },
-                    "ek ödeme", hedef);
-        Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, false, false, false, true, 6500, 0); }, "harcırah",
-                    hedef);
-    }
-}
-
-TEST_F(HizliAramaTest, TheFastSearchMakesFarFewerEstimates) {
-    int tahmin = 0;
-    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
-    const TAramaSonucu sonuc = BrutArama::Ara(
-        1'000'000, [&](double brut) { return ++tahmin, Motor.BruttenNete(brut, p); }, true, 100'000'000);
-    EXPECT_GT(sonuc.Deneme, 10000);
-    EXPECT_LT(tahmin, 500);
-}
-
-TEST_F(HizliAramaTest, RatesOutsideTheGuaranteeStillGiveThePlainResult) {
-    // A negative stamp rate lets the net grow faster than the gross, a tax rate above 100 % makes it fall, a
-    // floor above the ceiling makes the premium base drop: the fast form must not be used for any of them.
-    const std::pair<TAlan, double> bozuk[] = {
-        {T.YsAyar_TDMVR_ORANI, -6.6}, {T.YsAyar_TMTS_ORAN3, 120}, {T.YsAyar_TMATRAH_TABAN, 8000}};
-    for (const auto& [alan, deger] : bozuk) {
-        SabitAyarla(alan, deger);
-        for (double hedef : {800.0, 5000.0, 31000.0}) {
-            Karsilastir([&] { return Motor.NettenBrute(hedef, 30, 0, 0); }, "bozuk", hedef);
-        }
-    }
 }
 
 TEST_F(BrutAramaTest, ASearchThatCannotEndStopsAtItsBound) {
@@ -166,5 +100,239 @@ TEST_F(BrutAramaTest, ASearchThatCannotEndStopsAtItsBound) {
     EXPECT_TRUE(hizli.SinirAsildi);
     EXPECT_LT(tahmin, 5000);
 }
+
+// Targets far beyond any payroll: the count of skipped trials is larger than any integer type holds, and the
+// search must still end within its bound after a handful of estimates, with either estimate (the largest double
+// makes the salary estimate itself not a number, which ends the search at once).
+TEST_F(BrutAramaTest, AHugeTargetStopsAtTheBoundAfterAFewEstimates) {
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
+    const std::function<double(double)> tahminler[] = {[&](double brut) { return Motor.BruttenNete(brut, p); },
+                                                       [](double) { return 0.0; }};
+    for (const double hedef : {1e13, 1e24, 1e30, 1e300, std::numeric_limits<double>::max()}) {
+        for (const TAramaKosulu kosul : {TAramaKosulu{true, false}, TAramaKosulu{true, true}}) {
+            SCOPED_TRACE(testing::Message() << hedef << " fall " << kosul.Dusus);
+            for (const auto& tahmin : tahminler) {
+                const TAramaSonucu sonuc = BrutArama::Ara(hedef, tahmin, kosul, 20'000'000);
+                EXPECT_LE(sonuc.Deneme, 20'000'000);
+                EXPECT_LT(sonuc.Tahmin, 10);
+            }
+        }
+    }
+}
+
+TEST_F(BrutAramaTest, AHugeNetThroughTheEngineFailsItsSearchQuickly) {
+    Motor.TahminSayisi = 0;
+    EXPECT_THROW(Motor.NettenBrute(1e24, 30, 0, 0), EAramaSiniri);
+    EXPECT_THROW(Motor.EkOdemeNettenBrute(1e30, 30, true, true, true, true, 0, 0), EAramaSiniri);
+    EXPECT_LT(Motor.TahminSayisi, 20);
+}
+
+TEST_F(BrutAramaTest, TargetsThatAreNotNumbersEndAtOnce) {
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
+    for (const double hedef : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        const TAramaSonucu sonuc = BrutArama::Ara(
+            hedef, [&](double brut) { return Motor.BruttenNete(brut, p); }, TAramaKosulu{true, true}, 20'000'000);
+        EXPECT_FALSE(sonuc.SinirAsildi);
+        EXPECT_EQ(sonuc.Tahmin, 1);
+    }
+}
+
+// The fast search must land on the plain search's trial, bit for bit, with the same count of trials; a search
+// that reaches its bound must reach it in both.
+class HizliAramaTest : public HesapFixture {
+protected:
+    struct TArama {
+        std::optional<double> Brut; // none: the bound was reached
+        std::int64_t Deneme = 0;
+        std::int64_t Tahmin = 0;
+    };
+
+    TArama Calistir(const std::function<double()>& arama, bool hizli) {
+        Motor.HizliArama = hizli;
+        const std::int64_t tahminOnce = Motor.TahminSayisi;
+        TArama a;
+        try {
+            a.Brut = arama();
+        } catch (const EAramaSiniri&) {
+        }
+        a.Deneme = Motor.SonDeneme;
+        a.Tahmin = Motor.TahminSayisi - tahminOnce;
+        return a;
+    }
+
+    // The estimates of both, for the callers' own bounds.
+    std::pair<std::int64_t, std::int64_t> Karsilastir(const std::function<double()>& arama, const char* ad,
+                                                      double hedef) {
+        const TArama duz = Calistir(arama, false);
+        const TArama hizli = Calistir(arama, true);
+        SCOPED_TRACE(testing::Message() << ad << " " << hedef);
+        EXPECT_EQ(hizli.Brut.has_value(), duz.Brut.has_value());
+        if (hizli.Brut && duz.Brut) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*hizli.Brut), std::bit_cast<std::uint64_t>(*duz.Brut));
+            EXPECT_EQ(hizli.Deneme, duz.Deneme);
+            EXPECT_LE(hizli.Tahmin, duz.Tahmin);
+        }
+        return {duz.Tahmin, hizli.Tahmin};
+    }
+
+    // From a cent to about 1.6 million: fixed edge amounts and amounts spread evenly over the orders of size.
+    static std::vector<double> Tutarlar(int rastgele = 150) {
+        std::vector<double> tutarlar = {0.01,   0.02, 0.5,  0.51, 1,     49.99, 50,    50.01,  100.005,
+                                        999.99, 1000, 1500, 6500, 10000, 33030, 40000, 1000000};
+        std::mt19937_64 uretec(20261230);
+        std::uniform_real_distribution<double> us(-2, 6.2);
+        for (int i = 0; i < rastgele; ++i) {
+            tutarlar.push_back(Yuvarla(std::pow(10.0, us(uretec))));
+        }
+        return tutarlar;
+    }
+};
+
+// Constants of 2026: floor 33,030, ceiling 297,270, brackets up to 40 %, stamp duty 7.59 per mille.
+TDonem Donem2026() {
+    TDonem d;
+    d.AYKODU = 1;
+    d.MATRAH_TABAN = 33030;
+    d.MATRAH_TABAN_OCAK = 33030;
+    d.MATRAH_TAVAN = 297270;
+    d.MTS_TUTAR1 = 190000;
+    d.MTS_TUTAR2 = 400000;
+    d.MTS_TUTAR3 = 1500000;
+    d.MTS_TUTAR4 = 5300000;
+    d.MTS_TUTAR5 = 999999999;
+    d.MTS_ORAN1 = 15;
+    d.MTS_ORAN2 = 20;
+    d.MTS_ORAN3 = 27;
+    d.MTS_ORAN4 = 35;
+    d.MTS_ORAN5 = 40;
+    d.DMVR_ORANI = 7.59;
+    d.ISYERI_KES_ORANI = 2.25;
+    return d;
+}
+
+struct TGrupDurumu {
+    const char* Ad;
+    TSigortaGrubu Grup;
+    QString PersonelGrubu;
+};
+
+std::vector<TGrupDurumu> Gruplar() {
+    return {
+        {"normal", OrnekNormalGrup(), QStringLiteral("NORMAL")},
+        {"apprentice without floor", OrnekNormalGrup(), QStringLiteral("ÇIRAK")},
+        {"retired, support premium only", OrnekGrup(QStringLiteral("EMEKLİ"), 0, 0, 0, 0, 0, 0),
+         QStringLiteral("EMEKLİ")},
+        {"no income tax", OrnekGrup(QStringLiteral("VERGİSİZ"), 9, 11, 5, 7.5, 1, 2, "0", "1"),
+         QStringLiteral("VERGİSİZ")},
+    };
+}
+
+TEST_F(HizliAramaTest, SalarySearchGivesThePlainResultOverGroupsCumulativeBasesAndAmounts) {
+    std::vector<TGrupDurumu> gruplar = Gruplar();
+    gruplar[2].Grup.ISCI_SGDP_ORANI = 7.5;
+    for (const TDonem& donem : {OrnekDonem(1), Donem2026()}) {
+        Donem = donem;
+        for (const TGrupDurumu& g : gruplar) {
+            Grup = g.Grup;
+            Pers.PERSONEL_GRUBU = g.PersonelGrubu;
+            Yukle();
+            for (const double kumulatif : {0.0, 9000.0, 70000.0, 2e6}) {
+                for (const double indirim : {0.0, 500.0}) {
+                    SCOPED_TRACE(testing::Message() << g.Ad << " cumulative " << kumulatif << " deduction " << indirim
+                                                    << " floor " << donem.MATRAH_TABAN.Deger);
+                    for (const double hedef : Tutarlar(40)) {
+                        Karsilastir([&] { return Motor.NettenBrute(hedef, 30, indirim, kumulatif); }, "maaş", hedef);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HizliAramaTest, ExtraPaymentSearchGivesThePlainResultOverManyAmounts) {
+    for (const TDonem& donem : {OrnekDonem(1), Donem2026()}) {
+        Donem = donem;
+        Yukle();
+        for (const double hedef : Tutarlar()) {
+            Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, true, true, true, true, 3000, 20000); },
+                        "ek ödeme", hedef);
+            Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, true, true, true, true, 0, 1e6); },
+                        "ek ödeme, yüksek dilim", hedef);
+            Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, false, false, false, true, 6500, 0); },
+                        "harcırah", hedef);
+        }
+    }
+}
+
+TEST_F(HizliAramaTest, TheMinimumWageExemptionsKeepThePlainResult) {
+    Donem = Donem2026();
+    Donem.AU_ISTISNASI = 1;
+    Donem.AU_ISCI_PRIM_ORANI = 14;
+    Donem.AU_ISSIZLIK_ORANI = 1;
+    Yukle();
+    Motor.AsgariUcretIstisnasiHesapla();
+    ASSERT_TRUE(Motor.AyIstisnasi);
+    Motor.Satir.GV_ISTISNASI = 1000;
+    Motor.Satir.DMVR_ISTISNASI = 100;
+    for (const double hedef : Tutarlar(60)) {
+        Karsilastir([&] { return Motor.NettenBrute(hedef, 30, 0, 0); }, "maaş", hedef);
+        Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, true, true, true, true, 33030, 28075.5); },
+                    "ikramiye", hedef);
+    }
+}
+
+TEST_F(HizliAramaTest, TheSkipsCutTheEstimatesOfASalarySearchToAFewDozen) {
+    Donem = Donem2026();
+    Yukle();
+    for (const double hedef : {5000.0, 40000.0, 120000.0, 1000000.0}) {
+        SCOPED_TRACE(hedef);
+        const auto [duz, hizli] = Karsilastir([&] { return Motor.NettenBrute(hedef, 30, 0, 0); }, "maaş", hedef);
+        EXPECT_GT(duz, 40);
+        EXPECT_LE(hizli, 35);
+    }
+}
+
+TEST_F(HizliAramaTest, TheRiseBoundAloneStillMakesFarFewerEstimates) {
+    int tahmin = 0;
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
+    const TAramaSonucu sonuc = BrutArama::Ara(
+        1'000'000, [&](double brut) { return ++tahmin, Motor.BruttenNete(brut, p); }, true, 100'000'000);
+    EXPECT_GT(sonuc.Deneme, 10000);
+    EXPECT_LT(tahmin, 500);
+    EXPECT_EQ(sonuc.Tahmin, tahmin);
+}
+
+struct TBozukSabit {
+    const char* Ad;
+    std::function<void(TDonem&)> Degistir;
+};
+
+class HizliAramaBozukTest : public HizliAramaTest, public testing::WithParamInterface<TBozukSabit> {};
+
+// Constants outside the guarantee: a negative stamp rate lets the net grow faster than the gross, a tax rate
+// above 100 % makes it fall, a floor above the ceiling makes the premium base drop, a top rate of 90 % breaks
+// only the fall bound, and one of 99 % lets the net fall from its bracket on, so that a search may never end.
+TEST_P(HizliAramaBozukTest, TheFastSearchGivesThePlainResultOrReachesTheBoundToo) {
+    GetParam().Degistir(Donem);
+    Yukle();
+    Motor.AramaSiniri = 200'000;
+    for (const double hedef : {0.5, 800.0, 5000.0, 31000.0, 70000.0}) {
+        Karsilastir([&] { return Motor.NettenBrute(hedef, 30, 0, 0); }, "maaş", hedef);
+        Karsilastir([&] { return Motor.EkOdemeNettenBrute(hedef, 30, true, true, true, true, 0, 0); }, "ek ödeme",
+                    hedef);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BrutArama, HizliAramaBozukTest,
+                         testing::Values(TBozukSabit{"NegativeStampRate", [](TDonem& d) { d.DMVR_ORANI = -6.6; }},
+                                         TBozukSabit{"TaxRateAbove100", [](TDonem& d) { d.MTS_ORAN3 = 120; }},
+                                         TBozukSabit{"FloorAboveCeiling", [](TDonem& d) { d.MATRAH_TABAN = 8000; }},
+                                         TBozukSabit{"TopRate90", [](TDonem& d) { d.MTS_ORAN4 = 90; }},
+                                         TBozukSabit{"SecondRate99", [](TDonem& d) { d.MTS_ORAN2 = 99; }},
+                                         TBozukSabit{"InfiniteLimit",
+                                                     [](TDonem& d) {
+                                                         d.MTS_TUTAR4 = std::numeric_limits<double>::infinity();
+                                                     }}),
+                         [](const testing::TestParamInfo<TBozukSabit>& bilgi) { return std::string(bilgi.param.Ad); });
 
 } // namespace

@@ -3,38 +3,22 @@
 #include "data/BordroTablolari.h"
 #include "payroll/BordroMotoru.h"
 
+#include "HesapFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
-// The example constants the payroll rules are illustrated with: floor 1,000, ceiling 6,500, brackets
-// 10,000 / 25,000 / 60,000 / 999,999,999 at 15 / 20 / 27 / 35, stamp duty 6.6 per mille, hazard rate 2, in both
-// periods; one group with employee / employer rates 9 / 11, 5 / 7.5, 1 / 2, 0 / 0 and all three flags "1".
+// The example constants and group of HesapFixture.h in the tables, both periods alike, for the run on the
+// tables.
 class MotorFixture : public ::testing::Test {
 protected:
     MotorFixture() : Motor(T) {
         T.YsAyar_T.Open();
         for (int donem : {1, 7}) {
-            T.YsAyar_T.Append();
-            T.YsAyar_TAYKODU.SetAsInteger(donem);
-            T.YsAyar_TMATRAH_TABAN.SetAsFloat(1000);
-            T.YsAyar_TMATRAH_TABAN_OCAK.SetAsFloat(1000);
-            T.YsAyar_TMATRAH_TAVAN.SetAsFloat(6500);
-            T.YsAyar_TMTS_TUTAR1.SetAsFloat(10000);
-            T.YsAyar_TMTS_TUTAR2.SetAsFloat(25000);
-            T.YsAyar_TMTS_TUTAR3.SetAsFloat(60000);
-            T.YsAyar_TMTS_TUTAR4.SetAsFloat(999999999);
-            T.YsAyar_TMTS_ORAN1.SetAsFloat(15);
-            T.YsAyar_TMTS_ORAN2.SetAsFloat(20);
-            T.YsAyar_TMTS_ORAN3.SetAsFloat(27);
-            T.YsAyar_TMTS_ORAN4.SetAsFloat(35);
-            T.YsAyar_TDMVR_ORANI.SetAsFloat(6.6);
-            T.YsAyar_TISYERI_KES_ORANI.SetAsFloat(2);
-            T.YsAyar_TSAKATLIK_TUT1.SetAsFloat(900);
-            T.YsAyar_TSAKATLIK_TUT2.SetAsFloat(500);
-            T.YsAyar_TSAKATLIK_TUT3.SetAsFloat(200);
-            T.YsAyar_T.Post();
+            KayitEkle(T.YsAyar_T, KayitDegerleri(OrnekDonem(donem)));
         }
         T.YsAyar_T.First();
 
@@ -49,22 +33,18 @@ protected:
         Motor.YillikTaban = 12000;
     }
 
+    static void KayitEkle(TBellekTablo& tablo, const std::vector<TDeger>& degerler) {
+        tablo.Append();
+        for (int i = 0; i < tablo.FieldCount(); ++i) {
+            tablo.DegerYaz(i, degerler[size_t(i)]);
+        }
+        tablo.Post();
+    }
+
     void GrupEkle(const QString& ad, double yaslilik, double isvYaslilik, double saglik, double isvSaglik,
                   double issizlik, double isvIssizlik, const char* glvr = "1", const char* dm = "1") {
-        T.SigGrup_T.Append();
-        T.SigGrup_TADI.SetAsString(ad);
-        T.SigGrup_TKES_GLVR.SetAsString(QString::fromLatin1(glvr));
-        T.SigGrup_TKES_DM.SetAsString(QString::fromLatin1(dm));
-        T.SigGrup_TKES_ISKAZALARI.SetAsString(QStringLiteral("1"));
-        T.SigGrup_TISCI_YASLILIK_ORANI.SetAsFloat(yaslilik);
-        T.SigGrup_TISV_YASLILIK_ORANI.SetAsFloat(isvYaslilik);
-        T.SigGrup_TISCI_GENSAGLIK_ORANI.SetAsFloat(saglik);
-        T.SigGrup_TISV_GENSAGLIK_ORANI.SetAsFloat(isvSaglik);
-        T.SigGrup_TISCI_ISSIZLIK_ORANI.SetAsFloat(issizlik);
-        T.SigGrup_TISV_ISSIZLIK_ORANI.SetAsFloat(isvIssizlik);
-        T.SigGrup_TISCI_SGDP_ORANI.SetAsFloat(0);
-        T.SigGrup_TISV_SGDP_ORANI.SetAsFloat(0);
-        T.SigGrup_T.Post();
+        KayitEkle(T.SigGrup_T, KayitDegerleri(OrnekGrup(ad, yaslilik, isvYaslilik, saglik, isvSaglik, issizlik,
+                                                        isvIssizlik, glvr, dm)));
     }
 
     // Sets a constant in both period records.

@@ -1,8 +1,8 @@
-#include "MotorFixture.h"
+#include "HesapFixture.h"
 
 namespace {
 
-using TahminTest = MotorFixture;
+using TahminTest = HesapFixture;
 
 TEST_F(TahminTest, IncomeTaxFollowsTheBracketsAndTheCumulativeBase) {
     struct Durum {
@@ -27,14 +27,13 @@ TEST_F(TahminTest, IncomeTaxFollowsTheBracketsAndTheCumulativeBase) {
 }
 
 TEST_F(TahminTest, TheFirstBracketWithoutANextLimitIsTheOpenTop) {
-    T.YsAyar_T.Edit();
-    T.YsAyar_TMTS_TUTAR3.Clear();
-    T.YsAyar_T.Post();
+    Donem.MTS_TUTAR3.Clear();
+    Yukle();
     EXPECT_DOUBLE_EQ(Motor.GelirVergisiHesapla(40000, 0), 7500);
 }
 
 TEST_F(TahminTest, SalaryEstimateAppliesTheDailyFloorAndCeiling) {
-    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
     EXPECT_DOUBLE_EQ(Motor.BruttenNete(1500, p), 1073.85);
     EXPECT_DOUBLE_EQ(Motor.BruttenNete(900, p), 631.56);
     EXPECT_DOUBLE_EQ(Motor.BruttenNete(7000, p), 5075.05);
@@ -42,7 +41,7 @@ TEST_F(TahminTest, SalaryEstimateAppliesTheDailyFloorAndCeiling) {
 }
 
 TEST_F(TahminTest, ApprenticeGroupsHaveNeitherFloorNorCeilingAndTheNameMustMatchExactly) {
-    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
     const struct {
         const char* Grup;
         double Net;
@@ -50,26 +49,27 @@ TEST_F(TahminTest, ApprenticeGroupsHaveNeitherFloorNorCeilingAndTheNameMustMatch
                     {"Çırak", 631.56}, {"ÇIRAK ", 631.56},        {"NORMAL", 631.56}};
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.Grup);
-        T.Pers_T.Edit();
-        T.Pers_TPERSONEL_GRUBU.SetAsString(QString::fromUtf8(d.Grup));
-        T.Pers_T.Post();
+        Pers.PERSONEL_GRUBU = QString::fromUtf8(d.Grup);
+        Yukle();
         EXPECT_DOUBLE_EQ(Motor.BruttenNete(900, p), d.Net);
     }
 }
 
 TEST_F(TahminTest, FlagsOtherThanOneDropTaxAndStampDuty) {
-    const TBordroMotoru::TMaasParametreleri p{30, 0, 0};
-    GrupAyarla(T.SigGrup_TKES_GLVR, QStringLiteral("0"));
+    const TBordroHesabi::TMaasParametreleri p{30, 0, 0};
+    Grup.KES_GLVR = QStringLiteral("0");
+    Yukle();
     EXPECT_DOUBLE_EQ(Motor.BruttenNete(1500, p), 1500 - 210 - 15 - 9.90);
-    GrupAyarla(T.SigGrup_TKES_DM, QStringLiteral("E"));
+    Grup.KES_DM = QStringLiteral("E");
+    Yukle();
     EXPECT_DOUBLE_EQ(Motor.BruttenNete(1500, p), 1500 - 210 - 15);
 }
 
 TEST_F(TahminTest, ExtraPaymentBearsPremiumsOnlyUpToTheRoundedDailyCeiling) {
-    TBordroMotoru::TEkOdemeParametreleri p{30, true, true, true, true, 6000, 20000};
+    TBordroHesabi::TEkOdemeParametreleri p{30, true, true, true, true, 6000, 20000};
     EXPECT_DOUBLE_EQ(Motor.EkOdemeBruttenNete(1000, p), 733.39);
 
-    const TBordroMotoru::TEkOdemeParametreleri harcirah{30, false, false, false, true, 6000, 20000};
+    const TBordroHesabi::TEkOdemeParametreleri harcirah{30, false, false, false, true, 6000, 20000};
     EXPECT_DOUBLE_EQ(Motor.EkOdemeBruttenNete(200, harcirah), 198.68);
 
     p.OncekiMatrah = 6600; // above the ceiling amount: no premiums at all

@@ -179,6 +179,79 @@ TEST_F(YillikHesapTest, ASearchThatReachesItsBoundEndsTheRunAndLeavesTheTablesAs
     EXPECT_EQ(T.Pers_TBIRIKMIS_GV_2.AsFloat(), oncekiMatrah);
 }
 
+// Counts what the tables tell their observers.
+struct TSayanGozlemci : TTabloGozlemci {
+    void AlanDegisti(int) override { ++Alan; }
+    void TabloDegisti() override { ++Tablo; }
+    void DurumDegisti() override { ++Durum; }
+    void ImlecDegisti() override { ++Imlec; }
+    int Alan = 0;
+    int Tablo = 0;
+    int Durum = 0;
+    int Imlec = 0;
+};
+
+TEST_F(YillikHesapTest, TheRunWritesEachTableInOneGoWithOneChangeNotice) {
+    TSayanGozlemci bordro;
+    TSayanGozlemci pers;
+    T.Bordro_T.GozlemciEkle(&bordro);
+    T.Pers_T.GozlemciEkle(&pers);
+    Hesapla();
+    T.Bordro_T.GozlemciCikar(&bordro);
+    T.Pers_T.GozlemciCikar(&pers);
+    EXPECT_EQ(bordro.Tablo, 1);
+    EXPECT_EQ(bordro.Alan + bordro.Durum + bordro.Imlec, 0);
+    EXPECT_EQ(pers.Tablo, 1);
+    EXPECT_EQ(pers.Alan + pers.Durum + pers.Imlec, 0);
+    EXPECT_EQ(T.Pers_T.State(), TTabloDurumu::Browse);
+}
+
+TEST_F(YillikHesapTest, ARunWithoutAGroupOrAPeriodRecordIsRefusedAndChangesNothing) {
+    Hesapla();
+    const TBellekTablo::TKayitlar bordro = T.Bordro_T.KayitlariAl();
+    const TBellekTablo::TKayitlar pers = T.Pers_T.KayitlariAl();
+    struct TDurum {
+        const char* Ad;
+        TBellekTablo& Tablo;
+        const char* Mesaj;
+    };
+    for (const TDurum& d : {TDurum{"no group", T.SigGrup_T, "Sigorta grubu kaydı yok"},
+                            TDurum{"no legal constants", T.YsAyar_T, "Yasal sabit kaydı yok"}}) {
+        SCOPED_TRACE(d.Ad);
+        const TBellekTablo::TKayitlar kayitlar = d.Tablo.KayitlariAl();
+        d.Tablo.EmptyTable();
+        Personel({{T.Pers_TMAAS_1, 5000}});
+        const TBellekTablo::TKayitlar girdiler = T.Pers_T.KayitlariAl();
+        const TSonuc sonuc = Motor.YillikHesapla();
+        EXPECT_FALSE(sonuc.Basarili);
+        EXPECT_TRUE(sonuc.Hata.startsWith(QString::fromUtf8(d.Mesaj))) << sonuc.Hata.toStdString();
+        EXPECT_EQ(T.Bordro_T.KayitlariAl(), bordro);
+        EXPECT_EQ(T.Pers_T.KayitlariAl(), girdiler);
+        d.Tablo.KayitlariGeriYukle(kayitlar, 0);
+        Personel({{T.Pers_TMAAS_1, 2000}});
+    }
+    EXPECT_TRUE(Motor.YillikHesapla().Basarili);
+    EXPECT_EQ(T.Bordro_T.KayitlariAl(), bordro);
+    EXPECT_EQ(T.Pers_T.KayitlariAl(), pers);
+}
+
+TEST_F(YillikHesapTest, TheRunOnTheTablesGivesTheBitsOfTheRunOnPlainValues) {
+    Personel({{T.Pers_THESAPLAMA_TIPI, 2},
+              {T.Pers_TMAAS_1, 1500},
+              {T.Pers_TMAAS_2, 4321.09},
+              {T.Pers_TPRIM_TUTARI, 300},
+              {T.Pers_THAYAT_SIGORTASI, 80}});
+    const TYilGirdisi girdi = Motor.GirdiOku();
+    const TYilSonucu duz = Motor.YillikHesapla(girdi);
+    ASSERT_TRUE(duz.Sonuc.Basarili);
+    Hesapla();
+    for (int k = 0; k < 13; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(KayitDegerleri(duz.Satirlar[size_t(k)]), T.Bordro_T.KayitlariAl()[size_t(k)]);
+    }
+    EXPECT_EQ(KayitDegerleri(duz.Personel), T.Pers_T.KayitlariAl()[0]);
+}
+
 // The figures published for 2021, on the 2021 set the program ships beside the current one.
 TEST(YillikHesapDagitim, ShippedConstantsGiveThePublishedFiguresOf2021) {
     TBordroTablolari t;

@@ -1,0 +1,78 @@
+#include "online/CurlIstemci.h"
+#include "online/YerelSunucu.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace YerelHesap;
+
+// The peak resident memory of the process so far, in KiB.
+long long EnYuksekBellek() {
+    std::ifstream durum("/proc/self/status");
+    std::string satir;
+    while (std::getline(durum, satir)) {
+        if (satir.rfind("VmHWM:", 0) == 0) {
+            return std::stoll(satir.substr(6));
+        }
+    }
+    return -1;
+}
+
+// One web update's transfer of a constants file of 100 KB from the local FTP server: connect, log in, retrieve in
+// active mode, close.
+void YasalSabitIndir(benchmark::State& state) {
+    TYerelFtpSunucu sunucu;
+    if (!sunucu.Baslat(Kullanici, Parola)) {
+        state.SkipWithError("the FTP server did not start");
+        return;
+    }
+    sunucu.DosyaKoy(UzakDosya, QByteArray("MATRAH_TABAN=33.030,00\r\n").repeated(100 * 1024 / 24));
+    for (auto _ : state) {
+        TCurlIstemci istemci;
+        QByteArray icerik;
+        if (!istemci.FtpIndir({QStringLiteral("127.0.0.1"), sunucu.Port(), Kullanici, Parola}, UzakDosya, icerik,
+                              YanitSinirlari::YasalSabitDosyasi)) {
+            state.SkipWithError("the transfer failed");
+            return;
+        }
+        benchmark::DoNotOptimize(icerik.data());
+    }
+    state.SetBytesProcessed(state.iterations() * 100 * 1024);
+}
+BENCHMARK(YasalSabitIndir)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A banner service that never stops sending: the request ends at its 64 KiB limit, and the process keeps no more
+// memory for it however long the server would go on.
+void SonsuzServisYaniti(benchmark::State& state) {
+    TYerelHttpSunucu sunucu;
+    if (!sunucu.Baslat()) {
+        state.SkipWithError("the HTTP server did not start");
+        return;
+    }
+    sunucu.Yanitla(QStringLiteral("/sonsuz"), TYerelHttpSunucu::Sonsuz());
+    const long long once = EnYuksekBellek();
+    for (auto _ : state) {
+        TCurlIstemci istemci;
+        QByteArray yanit;
+        benchmark::DoNotOptimize(
+            istemci.Get(sunucu.Adres(QStringLiteral("/sonsuz")), yanit, YanitSinirlari::ServisYaniti));
+    }
+    state.counters["tepe_bellek_artisi_KiB"] = double(EnYuksekBellek() - once);
+}
+BENCHMARK(SonsuzServisYaniti)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication uygulama(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

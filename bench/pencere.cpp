@@ -1,0 +1,78 @@
+#include "app/AnaFormU.h"
+#include "app/Gorunum.h"
+#include "widgets/DBEdit.h"
+#include "widgets/GenelU.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The main window on a program folder of its own with the shipped data, on the offscreen platform: what F2
+// costs with every data source, bound editor and the detail grid attached.
+TAnaFormF& Pencere() {
+    static TAnaFormF* pencere = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char ad[] = "bench_pencere";
+        static char* argv[] = {ad, nullptr};
+        auto* uygulama = new QApplication(argc, argv);
+        GorunumUygula(*uygulama);
+        static QTemporaryDir klasor;
+        const QString veri = klasor.path() + QStringLiteral("/Data/");
+        QDir().mkpath(veri);
+        for (const QString& dosya : {QStringLiteral("YasalSabit.Ini"), QStringLiteral("SigortaGrup.Ini")}) {
+            if (!QFile::copy(QStringLiteral(KELVARIN_DIST_DATA "/") + dosya, veri + dosya)) {
+                throw std::runtime_error("the shipped data could not be copied");
+            }
+        }
+        Diyalog::OtomatikCevap(QMessageBox::Yes);
+        auto* yeni = new TAnaFormF(klasor.path());
+        yeni->show();
+        QApplication::processEvents();
+        return yeni;
+    }();
+    return *pencere;
+}
+
+void F2(benchmark::State& state, double maas, int tip) {
+    TAnaFormF& w = Pencere();
+    auto* maasEditoru = w.findChild<TDBEdit*>(QStringLiteral("RxDBCalcEdit2"));
+    auto* hesapla = w.findChild<QAction*>(QStringLiteral("Hesapla"));
+    if (maasEditoru == nullptr || hesapla == nullptr) {
+        state.SkipWithError("the window has no wage editor or no Hesapla action");
+        return;
+    }
+    TBellekTablo& pers = *maasEditoru->Alan().Tablo();
+    pers.Edit();
+    pers.FieldByName(QStringLiteral("MAAS_1")).SetAsFloat(maas);
+    pers.FieldByName(QStringLiteral("MAAS_2")).SetAsFloat(maas);
+    pers.FieldByName(QStringLiteral("HESAPLAMA_TIPI")).SetAsInteger(tip);
+    pers.Post();
+    for (auto _ : state) {
+        hesapla->trigger();
+    }
+    state.counters["ocak_net"] = pers.FieldByName(QStringLiteral("HES_NETMAASI")).AsFloat();
+}
+
+void BM_PencereF2Brut(benchmark::State& state) {
+    F2(state, 50000, 1);
+}
+BENCHMARK(BM_PencereF2Brut)->Unit(benchmark::kMicrosecond);
+
+void BM_PencereF2Net(benchmark::State& state) {
+    F2(state, 40000, 2);
+}
+BENCHMARK(BM_PencereF2Net)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

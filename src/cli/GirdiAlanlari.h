@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/BellekTablo.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <climits>
+#include <span>
+
+// The personnel inputs the calculator takes, once: each is an option of a single run, a column of a batch and a
+// line of the help text.
+namespace GirdiAlanlari {
+
+struct TGirdiAlani {
+    const char* Secenek;  // the option
+    const char* Arguman;  // what the option takes, as the help shows it
+    const char* Alan;     // the Pers_T field, which is also the batch column
+    const char* Aciklama; // the help text; a line break continues under the first line
+    int EnAz = 0;         // the range of an Integer field
+    int EnCok = INT_MAX;
+};
+
+std::span<const TGirdiAlani> Alanlar();
+const TGirdiAlani* SecenekBul(QStringView secenek);
+// A batch column, without regard to letter case.
+const TGirdiAlani* SutunBul(QStringView sutun);
+
+// The value of one input for its field: a number ('.' or ',' as the decimal separator; an amount between 0 and
+// SayiBicim::EnBuyukTutar), a whole number in the input's range, 0 / 1 (or false / true), or a text cut to the
+// field's size. kaynak names the input in the error, which is raised as EKomutHatasi.
+TDeger Oku(const TGirdiAlani& girdi, const TAlanTanimi& tanim, QStringView metin, const QString& kaynak);
+
+// The options' lines of the help text, and the columns of a batch as a list.
+QString SecenekYardimi();
+QString SutunListesi();
+
+} // namespace GirdiAlanlari

@@ -1,0 +1,346 @@
+#include "cli/SonucYazici.h"
+
+#include "common/SayiBicim.h"
+#include "payroll/Yuvarlama.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace SonucYazici {
+
+namespace {
+
+// ", \"NAME\": " for each field, made once, each in a slot of its own so that it is copied in one move.
+constexpr size_t AnahtarYeri = 48;
+struct TJsonAnahtari {
+    char Metin[AnahtarYeri];
+    size_t Boy;
+    std::string Uzun; // a name too long for the slot
+};
+
+const std::vector<TJsonAnahtari>& JsonAnahtarlari() {
+    static const std::vector<TJsonAnahtari> anahtarlar = [] {
+        std::vector<TJsonAnahtari> a;
+        AlanlariGez(TBordroSatiri(), [&](int i, const auto&, const char* ad, TAlanTipi, int) {
+            const std::string metin = std::string(i == 0 ? "\"" : ", \"") + ad + "\": ";
+            TJsonAnahtari k{};
+            k.Boy = metin.size();
+            if (k.Boy <= AnahtarYeri) {
+                std::copy_n(metin.data(), k.Boy, k.Metin);
+            } else {
+                k.Uzun = metin;
+            }
+            a.push_back(std::move(k));
+        });
+        return a;
+    }();
+    return anahtarlar;
+}
+
+// A JSON line's rows are written here and then appended at once; room for the longest numbers (a longer key
+// or a text goes to the line directly).
+constexpr size_t SatirlarEnCok = 13 * BordroAlanSayisi * (AnahtarYeri + EnUzunSayi) + 64;
+
+char* JsonDeger(char* p, const TAlanDegeri<double>& alan) {
+    if (alan.Bos || !std::isfinite(alan.Deger)) {
+        return std::copy_n("null", 4, p);
+    }
+    return Sayi(p, alan.Deger);
+}
+
+char* JsonDeger(char* p, const TAlanDegeri<int>& alan) {
+    return alan.Bos ? std::copy_n("null", 4, p) : std::to_chars(p, p + 16, alan.Deger).ptr;
+}
+
+[[maybe_unused]] char* JsonDeger(char* p, const TAlanDegeri<bool>& alan) {
+    return alan.Bos ? std::copy_n("null", 4, p) : std::copy_n(alan.Deger ? "1" : "0", 1, p);
+}
+
+void Deger(std::string& tampon, const TAlanDegeri<double>& alan, bool json) {
+    if (alan.Bos) {
+        tampon += json ? "null" : "";
+    } else if (json && !std::isfinite(alan.Deger)) {
+        tampon += "null";
+    } else {
+        Sayi(tampon, alan.Deger);
+    }
+}
+
+void Deger(std::string& tampon, const TAlanDegeri<int>& alan, bool json) {
+    if (alan.Bos) {
+        tampon += json ? "null" : "";
+        return;
+    }
+    char sayi[16];
+    tampon.append(sayi, std::to_chars(sayi, sayi + sizeof sayi, alan.Deger).ptr);
+}
+
+[[maybe_unused]] void Deger(std::string& tampon, const TAlanDegeri<bool>& alan, bool json) {
+    tampon += alan.Bos ? (json ? "null" : "") : alan.Deger ? "1" : "0";
+}
+
+[[maybe_unused]] void Deger(std::string& tampon, const TAlanDegeri<QString>& alan, bool json) {
+    if (json) {
+        if (alan.Bos) {
+            tampon += "null";
+        } else {
+            JsonMetin(tampon, alan.Deger);
+        }
+    } else {
+        CsvMetin(tampon, alan.Deger);
+    }
+}
+
+void JsonSayi(std::string& tampon, double deger) {
+    if (std::isfinite(deger)) {
+        Sayi(tampon, deger);
+    } else {
+        tampon += "null";
+    }
+}
+
+} // namespace
+
+char* Sayi(char* p, double deger) {
+    if (std::isnan(deger)) {
+        return std::copy_n("nan", 3, p);
+    }
+    if (std::isinf(deger)) {
+        return deger < 0 ? std::copy_n("-inf", 4, p) : std::copy_n("inf", 3, p);
+    }
+    // Most amounts are whole cents: below 2^43 the cents are far apart next to the spacing of the doubles, so
+    // when the amount is exactly the double nearest to its cents, those digits (trailing zeros dropped) are the
+    // shortest text that reads back to it.
+    if (deger != 0 && std::fabs(deger) < 8796093022208.0) {
+        const double carpim = deger * 100;
+        std::int64_t kurus = std::int64_t(carpim < 0 ? carpim - 0.5 : carpim + 0.5);
+        if (double(kurus) / 100 == deger) {
+            if (kurus < 0) {
+                *p++ = '-';
+                kurus = -kurus;
+            }
+            p = std::to_chars(p, p + 24, kurus / 100).ptr;
+            const int kesir = int(kurus % 100);
+            if (kesir != 0) {
+                *p++ = '.';
+                *p++ = char('0' + kesir / 10);
+                if (kesir % 10 != 0) {
+                    *p++ = char('0' + kesir % 10);
+                }
+            }
+            return p;
+        }
+    }
+    // Fixed notation, shortest: the largest double has 309 digits, the smallest 324 decimals.
+    return std::to_chars(p, p + EnUzunSayi, deger, std::chars_format::fixed).ptr;
+}
+
+void Sayi(std::string& tampon, double deger) {
+    char sayi[EnUzunSayi];
+    tampon.append(sayi, Sayi(sayi, deger));
+}
+
+void CsvMetin(std::string& tampon, QStringView metin) {
+    if (!metin.contains(u',') && !metin.contains(u'"') && !metin.contains(u'\n') && !metin.contains(u'\r')) {
+        tampon += metin.toUtf8().toStdString();
+        return;
+    }
+    tampon += '"';
+    tampon += metin.toString().replace(QStringLiteral("\""), QStringLiteral("\"\"")).toStdString();
+    tampon += '"';
+}
+
+void JsonMetin(std::string& tampon, QStringView metin) {
+    tampon += '"';
+    const QByteArray utf8 = metin.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '"':
+            tampon += "\\\"";
+            break;
+        case '\\':
+            tampon += "\\\\";
+            break;
+        case '\n':
+            tampon += "\\n";
+            break;
+        case '\r':
+            tampon += "\\r";
+            break;
+        case '\t':
+            tampon += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static const char onaltilik[] = "0123456789abcdef";
+                tampon += "\\u00";
+                tampon += onaltilik[(c >> 4) & 0xF];
+                tampon += onaltilik[c & 0xF];
+            } else {
+                tampon += c;
+            }
+        }
+    }
+    tampon += '"';
+}
+
+void CsvBaslik(std::string& tampon) {
+    AlanlariGez(TBordroSatiri(), [&](int i, const auto&, const char* ad, TAlanTipi, int) {
+        if (i > 0) {
+            tampon += ',';
+        }
+        tampon += ad;
+    });
+}
+
+void CsvSatir(std::string& tampon, const TBordroSatiri& satir) {
+    AlanlariGez(satir, [&](int i, const auto& alan, const char*, TAlanTipi, int) {
+        if (i > 0) {
+            tampon += ',';
+        }
+        Deger(tampon, alan, false);
+    });
+}
+
+void CsvOzet(std::string& tampon, const TPersonel& personel) {
+    Sayi(tampon, personel.HES_BRUTMAAS);
+    tampon += ',';
+    Sayi(tampon, personel.HES_NETMAASI);
+    tampon += ',';
+    Sayi(tampon, personel.HES_ISV_MALIYETI);
+}
+
+void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& personel, const QString* ad) {
+    const std::vector<TJsonAnahtari>& anahtarlar = JsonAnahtarlari();
+    static thread_local std::unique_ptr<char[]> yer(new char[SatirlarEnCok]);
+    tampon += '{';
+    if (ad != nullptr) {
+        tampon += "\"AD\": ";
+        JsonMetin(tampon, *ad);
+        tampon += ", ";
+    }
+    tampon += "\"satirlar\": [";
+    char* p = yer.get();
+    for (size_t k = 0; k < satirlar.size(); ++k) {
+        p = k == 0 ? std::copy_n("{", 1, p) : std::copy_n(", {", 3, p);
+        AlanlariGez(satirlar[k], [&](int i, const auto& alan, const char*, TAlanTipi, int) {
+            const TJsonAnahtari& anahtar = anahtarlar[size_t(i)];
+            if (anahtar.Boy <= AnahtarYeri) {
+                std::memcpy(p, anahtar.Metin, AnahtarYeri);
+                p += anahtar.Boy;
+            } else {
+                tampon.append(yer.get(), p);
+                tampon += anahtar.Uzun;
+                p = yer.get();
+            }
+            if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, QString>) {
+                tampon.append(yer.get(), p);
+                Deger(tampon, alan, true);
+                p = yer.get();
+            } else {
+                p = JsonDeger(p, alan);
+            }
+        });
+        *p++ = '}';
+    }
+    tampon.append(yer.get(), p);
+    tampon += "], \"ozet\": {\"HES_BRUTMAAS\": ";
+    JsonSayi(tampon, personel.HES_BRUTMAAS);
+    tampon += ", \"HES_NETMAASI\": ";
+    JsonSayi(tampon, personel.HES_NETMAASI);
+    tampon += ", \"HES_ISV_MALIYETI\": ";
+    JsonSayi(tampon, personel.HES_ISV_MALIYETI);
+    tampon += "}}";
+}
+
+namespace {
+
+// A field's text as the grid shows it, an amount rounded as the engine rounds it.
+template <class TAlan> QString Gosterim(const TAlan& alan, const TAlanTanimi& tanim, const QLocale& yerel) {
+    if (alan.Bos) {
+        return {};
+    }
+    if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, double>) {
+        if (tanim.Tip == TAlanTipi::Float) {
+            return SayiBicim::BicimliYaz(Yuvarla(alan.Deger), tanim.DisplayFormat, yerel);
+        }
+        return TarihMetni(tanim.Tip, alan.Deger, tanim.DisplayFormat, yerel);
+    } else if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, int>) {
+        return tanim.DisplayFormat.isEmpty() ? QString::number(alan.Deger)
+                                             : SayiBicim::BicimliYaz(alan.Deger, tanim.DisplayFormat, yerel);
+    } else if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, bool>) {
+        return alan.Deger ? QStringLiteral("True") : QStringLiteral("False");
+    } else {
+        return alan.Deger;
+    }
+}
+
+QString Baslik(const TAlanTanimi& tanim) {
+    return tanim.DisplayLabel.isEmpty() ? tanim.Ad : tanim.DisplayLabel;
+}
+
+} // namespace
+
+QString Tablo(const TSatirlar& satirlar, const TPersonel& personel, const TBellekTablo& bordro,
+              const TBellekTablo& pers, const QLocale& yerel) {
+    const int alanSayisi = bordro.FieldCount();
+    std::vector<QStringList> hucreler(satirlar.size() + 1);
+    for (int a = 0; a < alanSayisi; ++a) {
+        hucreler[0] << Baslik(bordro.AlanTanimi(a));
+    }
+    for (size_t k = 0; k < satirlar.size(); ++k) {
+        AlanlariGez(satirlar[k], [&](int i, const auto& alan, const char* ad, TAlanTipi, int) {
+            QString metin = Gosterim(alan, bordro.AlanTanimi(i), yerel);
+            if (metin.isEmpty() && std::string_view(ad) == "AY_KODU") {
+                metin = QStringLiteral("Toplam");
+            }
+            hucreler[k + 1] << metin;
+        });
+    }
+    std::vector<qsizetype> genislik(size_t(alanSayisi), 0);
+    for (const QStringList& satir : hucreler) {
+        for (int a = 0; a < alanSayisi; ++a) {
+            genislik[size_t(a)] = std::max(genislik[size_t(a)], satir[a].size());
+        }
+    }
+    QString metin;
+    for (const QStringList& satir : hucreler) {
+        QStringList parcalar;
+        for (int a = 0; a < alanSayisi; ++a) {
+            parcalar << satir[a].rightJustified(genislik[size_t(a)]);
+        }
+        metin += parcalar.join(QStringLiteral("  ")) + u'\n';
+    }
+    metin += u'\n';
+    AlanlariGez(personel, [&](int i, const auto& alan, const char* ad, TAlanTipi, int) {
+        const std::string_view adi(ad);
+        if (adi == "HES_BRUTMAAS" || adi == "HES_NETMAASI" || adi == "HES_ISV_MALIYETI") {
+            metin +=
+                Baslik(pers.AlanTanimi(i)) + QStringLiteral(": ") + Gosterim(alan, pers.AlanTanimi(i), yerel) + u'\n';
+        }
+    });
+    return metin;
+}
+
+} // namespace SonucYazici
+
+void TCikti::Bosalt() {
+    if (FTampon.empty()) {
+        return;
+    }
+    if (QIODevice* aygit = FAkis.device()) {
+        FAkis.flush();
+        aygit->write(FTampon.data(), qint64(FTampon.size()));
+    } else {
+        FAkis << QString::fromStdString(FTampon);
+    }
+    FTampon.clear();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/BellekTablo.h"
+#include "payroll/BordroHesabi.h"
+
+#include <QTextStream>
+
+#include <array>
+#include <string>
+
+// The calculator's output texts, built as UTF-8 in a buffer that is reused from employee to employee. Numbers
+// are the shortest plain decimal that reads back to the same double, never in exponent form.
+namespace SonucYazici {
+
+using TSatirlar = std::array<TBordroSatiri, 13>;
+
+// Characters of the longest number: the largest double has 309 digits, the smallest 324 decimals.
+inline constexpr size_t EnUzunSayi = 400;
+void Sayi(std::string& tampon, double deger);
+char* Sayi(char* yer, double deger); // at least EnUzunSayi characters of room
+// Quoted where the text holds a comma, a quote or a line break.
+void CsvMetin(std::string& tampon, QStringView metin);
+void JsonMetin(std::string& tampon, QStringView metin);
+
+// The field names of Bordro_T, a row, and the three summary values of Pers_T.
+void CsvBaslik(std::string& tampon);
+void CsvSatir(std::string& tampon, const TBordroSatiri& satir);
+void CsvOzet(std::string& tampon, const TPersonel& personel);
+// {"satirlar": [13 objects], "ozet": {...}}, with "AD" first when ad is given.
+void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& personel, const QString* ad = nullptr);
+
+// The readable table: the detail grid's titles and display format for the locale, every amount shown as the
+// engine rounds it; then the three summary lines. The tables give the titles and formats.
+QString Tablo(const TSatirlar& satirlar, const TPersonel& personel, const TBellekTablo& bordro,
+              const TBellekTablo& pers, const QLocale& yerel);
+
+} // namespace SonucYazici
+
+// Where the output goes: the stream's device where it has one (the bytes are written as they are), else the
+// stream itself. The buffer is written out whenever it has grown past a block, and at the end.
+class TCikti {
+public:
+    explicit TCikti(QTextStream& akis) : FAkis(akis) { FTampon.reserve(BlokBoyu + 16384); }
+    ~TCikti() { Bosalt(); }
+    TCikti(const TCikti&) = delete;
+    TCikti& operator=(const TCikti&) = delete;
+
+    std::string& Tampon() { return FTampon; }
+    void Yaz(const QString& metin) { FTampon += metin.toStdString(); }
+    // After a whole line: writes the buffer out when it is full.
+    void SatirBitti() {
+        if (FTampon.size() >= BlokBoyu) {
+            Bosalt();
+        }
+    }
+    void Bosalt();
+
+private:
+    static constexpr size_t BlokBoyu = 65536;
+    QTextStream& FAkis;
+    std::string FTampon;
+};

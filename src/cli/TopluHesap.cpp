@@ -1,0 +1,322 @@
+#include "cli/TopluHesap.h"
+
+#include "cli/GirdiAlanlari.h"
+#include "cli/HesapOrtami.h"
+#include "cli/KomutHatasi.h"
+#include "cli/SonucYazici.h"
+#include "payroll/BordroDegerleri.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <vector>
+
+namespace TopluHesap {
+
+namespace {
+
+// Splits the records of a CSV text. A quoted cell may hold the delimiter, doubled quotes and line breaks, so more
+// lines are read while a quote is open; a record is bounded by EnUzunKayit.
+class TCsvOkuyucu {
+public:
+    TCsvOkuyucu(QTextStream& girdi, QChar ayirici, qint64 satirNo)
+        : FGirdi(girdi), FAyirici(ayirici), SatirNo(satirNo) {}
+
+    enum class TDurum { Kayit, Son, Hata };
+
+    // The next record into Hucreler (HucreSayisi of them), Baslangic its first line. On Hata, Mesaj says why and
+    // Devam whether the records after it can still be read.
+    TDurum Oku() {
+        bool uzun = false;
+        if (!SatirOku(FSatir, uzun)) {
+            return TDurum::Son;
+        }
+        Baslangic = SatirNo;
+        if (uzun) {
+            Mesaj = UzunKayit(Baslangic);
+            Devam = true;
+            return TDurum::Hata;
+        }
+        HucreSayisi = 0;
+        QString* hucre = &YeniHucre();
+        qsizetype toplam = FSatir.size();
+        bool tirnakta = false;
+        qint64 tirnakSatiri = 0;
+        qsizetype bas = 0;
+        for (qsizetype i = 0;;) {
+            if (i >= FSatir.size()) {
+                hucre->append(QStringView(FSatir).mid(bas, i - bas));
+                if (!tirnakta) {
+                    break;
+                }
+                hucre->append(u'\n');
+                if (!SatirOku(FSatir, uzun)) {
+                    Mesaj = QStringLiteral("satır %1: kapanmamış tırnak.").arg(tirnakSatiri);
+                    Devam = false;
+                    return TDurum::Hata;
+                }
+                toplam += FSatir.size() + 1;
+                if (uzun || toplam > EnUzunKayit) {
+                    // Nothing after an unclosed quote can be told apart from its text.
+                    Mesaj = UzunKayit(tirnakSatiri) + QStringLiteral(" Tırnak kapanmamış olabilir.");
+                    Devam = false;
+                    return TDurum::Hata;
+                }
+                i = bas = 0;
+                continue;
+            }
+            const QChar c = FSatir[i];
+            if (tirnakta) {
+                if (c == u'"') {
+                    hucre->append(QStringView(FSatir).mid(bas, i - bas));
+                    if (i + 1 < FSatir.size() && FSatir[i + 1] == u'"') {
+                        hucre->append(u'"');
+                        i += 2;
+                    } else {
+                        tirnakta = false;
+                        ++i;
+                    }
+                    bas = i;
+                } else {
+                    ++i;
+                }
+            } else if (c == u'"') {
+                hucre->append(QStringView(FSatir).mid(bas, i - bas));
+                tirnakta = true;
+                tirnakSatiri = SatirNo;
+                bas = ++i;
+            } else if (c == FAyirici) {
+                hucre->append(QStringView(FSatir).mid(bas, i - bas));
+                hucre = &YeniHucre();
+                bas = ++i;
+            } else {
+                ++i;
+            }
+        }
+        hucre->remove(u'\r');
+        return TDurum::Kayit;
+    }
+
+    std::vector<QString> Hucreler;
+    int HucreSayisi = 0;
+    qint64 Baslangic = 0;
+    QString Mesaj;
+    bool Devam = true;
+
+private:
+    QString& YeniHucre() {
+        if (size_t(HucreSayisi) == Hucreler.size()) {
+            Hucreler.emplace_back();
+        }
+        QString& hucre = Hucreler[size_t(HucreSayisi++)];
+        hucre.resize(0);
+        return hucre;
+    }
+
+    static QString UzunKayit(qint64 satir) {
+        return QStringLiteral("satır %1: kayıt çok uzun (en çok 1.048.576 karakter).").arg(satir);
+    }
+
+    // One line; uzun when it is longer than a record may be, and then the rest of it is passed over.
+    bool SatirOku(QString& satir, bool& uzun) {
+        uzun = false;
+        if (!FGirdi.readLineInto(&satir, EnUzunKayit + 1)) {
+            return false;
+        }
+        ++SatirNo;
+        if (satir.size() > EnUzunKayit) {
+            uzun = true;
+            QString artik;
+            while (FGirdi.readLineInto(&artik, EnUzunKayit + 1) && artik.size() > EnUzunKayit) {
+            }
+        }
+        return true;
+    }
+
+    QTextStream& FGirdi;
+    QChar FAyirici;
+    QString FSatir;
+
+public:
+    qint64 SatirNo;
+};
+
+// A column of the header, resolved once.
+struct TSutun {
+    QString Baslik; // as the header has it, trimmed
+    const GirdiAlanlari::TGirdiAlani* Girdi = nullptr;
+    int Alan = -1; // Pers_T field index
+    const TAlanTanimi* Tanim = nullptr;
+    bool Maas1 = false;
+    bool Maas2 = false;
+};
+
+// What every employee starts from: the tables as a fresh record finds them, read as the run reads them.
+struct TBaslangic {
+    TYilGirdisi Girdi;
+    bool TehlikeOraniEksik = false;
+};
+
+TBaslangic BaslangicOku(THesapOrtami& ortam) {
+    ortam.YeniKayit();
+    TBaslangic b;
+    b.TehlikeOraniEksik = ortam.Motor.TehlikeOraniEksik();
+    b.Girdi = ortam.Motor.GirdiOku();
+    return b;
+}
+
+} // namespace
+
+int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti, QTextStream& hata) {
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        throw EKomutHatasi{QStringLiteral("Girdi dosyası açılamadı: %1 (%2)").arg(dosya, f.errorString())};
+    }
+    QTextStream girdi(&f);
+    QString ilk;
+    if (!girdi.readLineInto(&ilk, EnUzunKayit + 1)) {
+        throw EKomutHatasi{QStringLiteral("Girdi dosyası boş: %1").arg(dosya)};
+    }
+    if (ilk.size() > EnUzunKayit) {
+        throw EKomutHatasi{QStringLiteral("Girdi dosyasının başlık satırı çok uzun: %1").arg(dosya)};
+    }
+    if (ilk.startsWith(QChar(0xFEFF))) {
+        ilk.remove(0, 1);
+    }
+    const QChar ayirici = ilk.contains(u';') && !ilk.contains(u',') ? u';' : u',';
+
+    // The header's names are resolved to fields once.
+    QTextStream baslikAkisi(&ilk);
+    TCsvOkuyucu baslikOkuyucu(baslikAkisi, ayirici, 0);
+    baslikOkuyucu.Oku();
+    std::vector<TSutun> sutunlar;
+    int adSutunu = -1;
+    for (int i = 0; i < baslikOkuyucu.HucreSayisi; ++i) {
+        TSutun s;
+        s.Baslik = baslikOkuyucu.Hucreler[size_t(i)].trimmed();
+        if (i == 0 && s.Baslik.compare(u"AD", Qt::CaseInsensitive) == 0) {
+            adSutunu = 0;
+        } else if ((s.Girdi = GirdiAlanlari::SutunBul(s.Baslik)) == nullptr) {
+            throw EKomutHatasi{QStringLiteral("Girdi dosyasında bilinmeyen sütun: '%1'").arg(HataMetni(s.Baslik))};
+        } else {
+            const TAlan alan = ortam.T.Pers_T.FieldByName(QLatin1String(s.Girdi->Alan));
+            s.Alan = alan.Index();
+            s.Tanim = &alan.Tanim();
+            s.Maas1 = alan.Index() == ortam.T.Pers_TMAAS_1.Index();
+            s.Maas2 = alan.Index() == ortam.T.Pers_TMAAS_2.Index();
+        }
+        sutunlar.push_back(std::move(s));
+    }
+    const int maas2Alani = ortam.T.Pers_TMAAS_2.Index();
+    const TAlanTanimi& maas2Tanimi = ortam.T.Pers_TMAAS_2.Tanim();
+    const GirdiAlanlari::TGirdiAlani& maas2Girdisi = *GirdiAlanlari::SutunBul(u"MAAS_2");
+
+    // The first employee finds the tables as loaded, the others as a run leaves them.
+    const TBaslangic ilkBaslangic = BaslangicOku(ortam);
+    const TBaslangic sonrakiBaslangic = BaslangicOku(ortam);
+    std::vector<TSigortaGrubu> gruplar;
+    QHash<QString, int> grupSirasi; // the first group of each name, as a lookup finds it
+    for (int k = 0; k < ortam.T.SigGrup_T.RecordCount(); ++k) {
+        gruplar.push_back(KayitOku<TSigortaGrubu>(ortam.T.SigGrup_T, k));
+        const TAlanDegeri<QString>& adi = gruplar.back().ADI;
+        if (!adi.Bos && !grupSirasi.contains(adi.Deger)) {
+            grupSirasi.insert(adi.Deger, k);
+        }
+    }
+
+    std::string& tampon = cikti.Tampon();
+    if (!json) {
+        tampon += "AD,";
+        SonucYazici::CsvBaslik(tampon);
+        tampon += ",HES_BRUTMAAS,HES_NETMAASI,HES_ISV_MALIYETI\n";
+    }
+
+    TBordroHesabi& motor = ortam.Motor;
+    TCsvOkuyucu okuyucu(girdi, ayirici, 1);
+    TYilGirdisi yil;
+    bool ilkCalisan = true;
+    bool kotuSatirVar = false;
+    QString ad;
+    while (true) {
+        const TCsvOkuyucu::TDurum durum = okuyucu.Oku();
+        if (durum == TCsvOkuyucu::TDurum::Son) {
+            break;
+        }
+        if (durum == TCsvOkuyucu::TDurum::Hata) {
+            hata << "kelvarin-hesap: " << okuyucu.Mesaj << Qt::endl;
+            kotuSatirVar = true;
+            if (!okuyucu.Devam) {
+                break;
+            }
+            continue;
+        }
+        if (okuyucu.HucreSayisi == 1 && okuyucu.Hucreler[0].trimmed().isEmpty()) {
+            continue;
+        }
+        const QString kimlik = QStringLiteral("satır %1: ").arg(okuyucu.Baslangic);
+        const TBaslangic& baslangic = ilkCalisan ? ilkBaslangic : sonrakiBaslangic;
+        ilkCalisan = false;
+        try {
+            if (okuyucu.HucreSayisi > int(sutunlar.size())) {
+                throw EKomutHatasi{kimlik + QStringLiteral("başlıktan fazla sütun var.")};
+            }
+            TPersonel personel = baslangic.Girdi.Personel;
+            ad.clear();
+            int maas1Sutunu = -1;
+            bool maas2Verildi = false;
+            for (int i = 0; i < okuyucu.HucreSayisi; ++i) {
+                const QString& hucre = okuyucu.Hucreler[size_t(i)];
+                const TSutun& s = sutunlar[size_t(i)];
+                if (i == adSutunu) {
+                    ad = hucre;
+                } else if (!hucre.trimmed().isEmpty()) {
+                    AlanYaz(personel, s.Alan, GirdiAlanlari::Oku(*s.Girdi, *s.Tanim, hucre, kimlik + s.Baslik));
+                    maas1Sutunu = s.Maas1 ? i : maas1Sutunu;
+                    maas2Verildi = maas2Verildi || s.Maas2;
+                }
+            }
+            // As with --maas1 alone: the second period's wage follows the first unless it is given.
+            if (maas1Sutunu >= 0 && !maas2Verildi) {
+                AlanYaz(personel, maas2Alani,
+                        GirdiAlanlari::Oku(maas2Girdisi, maas2Tanimi, okuyucu.Hucreler[size_t(maas1Sutunu)],
+                                           kimlik + sutunlar[size_t(maas1Sutunu)].Baslik));
+            }
+            yil.Donem1 = baslangic.Girdi.Donem1;
+            yil.Donem2 = baslangic.Girdi.Donem2;
+            yil.OcakTabani = baslangic.Girdi.OcakTabani;
+            const auto bulunan = grupSirasi.constFind(personel.PERSONEL_GRUBU.Deger);
+            if (bulunan != grupSirasi.cend()) {
+                yil.Grup = gruplar[size_t(*bulunan)];
+            } else {
+                yil.Grup = baslangic.Girdi.Grup;
+                ortam.GrupUyarisi(kimlik, personel.PERSONEL_GRUBU, yil.Grup.ADI);
+            }
+            if (baslangic.TehlikeOraniEksik) {
+                ortam.TehlikeOraniUyarisi(kimlik);
+            }
+            yil.Personel = std::move(personel);
+            const TYilSonucu sonuc = motor.YillikHesapla(yil);
+            if (!sonuc.Sonuc) {
+                throw EKomutHatasi{kimlik + sonuc.Sonuc.Hata};
+            }
+            if (json) {
+                SonucYazici::Json(tampon, sonuc.Satirlar, sonuc.Personel, &ad);
+            } else {
+                SonucYazici::CsvMetin(tampon, ad);
+                tampon += ',';
+                SonucYazici::CsvSatir(tampon, sonuc.Satirlar[12]);
+                tampon += ',';
+                SonucYazici::CsvOzet(tampon, sonuc.Personel);
+            }
+            tampon += '\n';
+            cikti.SatirBitti();
+        } catch (const EKomutHatasi& e) {
+            hata << "kelvarin-hesap: " << e.Mesaj << Qt::endl;
+            kotuSatirVar = true;
+        }
+    }
+    cikti.Bosalt();
+    return kotuSatirVar ? 2 : 0;
+}
+
+} // namespace TopluHesap
