@@ -20,6 +20,7 @@
 #include "widgets/DBEdit.h"
 #include "widgets/DBOnayKutusu.h"
 #include "widgets/DBSecimKutusu.h"
+#include "widgets/ErisimRolu.h"
 #include "widgets/GenelU.h"
 #include "widgets/NvZendorGenelU.h"
 #include "widgets/TarihliDegerTablosu.h"
@@ -96,6 +97,7 @@ QString PencereBasligi(const QString& programAdi, const QString& surum) {
 TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     : QWidget(ebeveyn), NvGenelCmp(new TNvZendorGenelCmp(programDizini, this)) {
     setObjectName(QStringLiteral("AnaFormF"));
+    ErisimRoluAyarla(staticMetaObject.className(), QAccessible::Window); // a frame to screen readers
     NvGenelCmp->setObjectName(QStringLiteral("NvGenelCmp"));
     setWindowTitle(ProgramKimligi::UygulamaBasligi);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
@@ -266,8 +268,17 @@ QFrame* TAnaFormF::KomutCubugu() {
     BtnUcretHesaplama->setAutoExclusive(true);
     BtnYasalSabitler->setAutoExclusive(true);
     BtnUcretHesaplama->setChecked(true);
-    connect(BtnUcretHesaplama, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnUcretHesaplama); });
-    connect(BtnYasalSabitler, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnYasalSabitler); });
+    // On the state, so a screen reader's toggle switches the page as a click does.
+    connect(BtnUcretHesaplama, &QToolButton::toggled, this, [this](bool secili) {
+        if (secili) {
+            UcretHesapExecute(BtnUcretHesaplama);
+        }
+    });
+    connect(BtnYasalSabitler, &QToolButton::toggled, this, [this](bool secili) {
+        if (secili) {
+            UcretHesapExecute(BtnYasalSabitler);
+        }
+    });
     // The three other bar buttons follow their commands but keep their own two-line captions.
     const std::pair<QToolButton*, QAction*> bagli[] = {
         {BtnHakkinda, Hakkinda}, {BtnSurumKontrol, SurumKontrol}, {BtnKapat, Kapat}};
@@ -350,6 +361,13 @@ QWidget* TAnaFormF::HesapSayfasi() {
     RxDBCalcEdit15->setObjectName(QStringLiteral("RxDBCalcEdit15"));
     // Only what the user types is mirrored: the editor's own switch between display and edit text is no change.
     connect(RxDBCalcEdit2, &QLineEdit::textEdited, this, &TAnaFormF::RxDBCalcEdit2Change);
+    // The second period follows only what the first accepts; a refused or undone entry gives it back its value.
+    connect(RxDBCalcEdit2, &TDBEdit::duzenlemeBasladi, this, [this] { FMaas2Onceki = T.Pers_TMAAS_2.Value(); });
+    connect(RxDBCalcEdit2, &TDBEdit::duzenlemeGeriAlindi, this, [this] {
+        if (TNvGenelCmp::DsKontrol(T.Pers_T, 0)) {
+            T.Pers_TMAAS_2.SetValue(FMaas2Onceki);
+        }
+    });
     ekle(QStringLiteral("1.Dönem Maaşı"), RxDBCalcEdit2);
     ekle(QStringLiteral("2.Dönem Maaşı"), RxDBCalcEdit15);
     ekle(QStringLiteral("Birikmiş GV Matrahı"), Editor(Pers_S, T.Pers_TBIRIKMIS_GV, true));
@@ -450,12 +468,20 @@ QWidget* TAnaFormF::HesapSayfasi() {
         TDBEdit* e = Editor(Pers_S, alan, true);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        if (alan.Index() == T.Pers_THES_ISV_MALIYETI.Index()) {
+        const bool buyuk = alan.Index() == T.Pers_THES_ISV_MALIYETI.Index();
+        if (buyuk) {
             e->setFont(Yazilar::Piksel(15));
             e->setFixedHeight(26);
         }
-        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0);
-        sonucDuzeni->addWidget(e, sonucSatiri, 1);
+        // The largest amount a payroll has stays readable; the large employer cost gets a line of its own
+        // under its label for it.
+        e->EnGenisMetin(
+            SayiBicim::BicimliYaz(SayiBicim::EnBuyukTutar, SayiBicim::GosterimBicimi, SayiBicim::TurkceYerel()));
+        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0, 1, buyuk ? 2 : 1);
+        if (buyuk) {
+            ++sonucSatiri;
+        }
+        sonucDuzeni->addWidget(e, sonucSatiri, buyuk ? 0 : 1, 1, buyuk ? 2 : 1);
         ++sonucSatiri;
     }
     auto* detayDugmesi = new QPushButton(DetayliGoster->text(), sonuclar);
@@ -808,7 +834,7 @@ void TAnaFormF::FormShow() {
     FormatlariAyarla();
     VeriDosyalari::TYuklemeSecenekleri secenekler;
     secenekler.SeciliDonem = sTabControl1->currentIndex() == 1 ? 7 : 1;
-    const TSonuc yukleme =
+    const VeriDosyalari::TYuklemeSonucu yukleme =
         VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler, NvGenelCmp->TemelDizini());
     sTabControl1Change();
     SigortaGrupDoldur();
@@ -823,11 +849,9 @@ void TAnaFormF::FormShow() {
     BannerServisi->setObjectName(QStringLiteral("BannerServisi"));
     BannerServisi->BannerGoster();
     BannerServisi->BannerKontrol();
-    if (!yukleme) {
-        // After the window is up, so the message has a window to stand over.
-        QTimer::singleShot(0, this, [this, hata = yukleme.Hata] {
-            BilgiVer(QStringLiteral("Veriler yüklenirken hata oluştu; yüklenebilenlerle devam ediliyor.\n\n") + hata);
-        });
+    if (!yukleme.Uyarilar.isEmpty()) {
+        // After the window is up, so the message has a window to stand over; all of them in one message.
+        QTimer::singleShot(0, this, [uyarilar = yukleme.Uyarilar] { BilgiVer(uyarilar.join(QStringLiteral("\n\n"))); });
     }
 }
 
@@ -893,6 +917,10 @@ void TAnaFormF::KapatExecute() {
 }
 
 void TAnaFormF::HesaplaExecute() {
+    // A refused entry computes nothing; its editor's balloon says why.
+    if (!TDBEdit::HepsiniKaydet(this)) {
+        return;
+    }
     if (TNvGenelCmp::DsKontrol(T.YsAyar_T, 0)) {
         T.YsAyar_T.Post();
     }
@@ -1041,8 +1069,10 @@ void TAnaFormF::RxDBCalcEdit2Change() {
     const QString metin = RxDBCalcEdit2->text().trimmed();
     if (metin.isEmpty()) {
         T.Pers_TMAAS_2.Clear();
-    } else if (TDBEdit::SayiOku(metin, deger)) {
+    } else if (RxDBCalcEdit2->Kabul(metin, deger)) {
         T.Pers_TMAAS_2.SetAsFloat(deger);
+    } else {
+        T.Pers_TMAAS_2.SetValue(FMaas2Onceki);
     }
 }
 

@@ -189,6 +189,7 @@ private:
     QMenu* PopupGrid;
 
     QList<TDBEdit*> FEditorler;
+    QVariant FMaas2Onceki; // 2.Dönem's value when the entry into 1.Dönem began
     bool FGosterildi = false;
     int FBannerYuksekligi = 62;
 };

@@ -90,7 +90,7 @@ TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
     for (const TIniBelge::TBolum& bolum : belge.Bolumler()) {
         if (tablo.RecordCount() >= EnFazlaKayit) {
             sonuc = TSonuc::Hatali(
-                QStringLiteral("Dosyada %1 kayıttan fazlası var; ilk %1 kayıt yüklendi.").arg(EnFazlaKayit));
+                QStringLiteral("dosyada %1 kayıttan fazlası var; ilk %1 kayıt alındı").arg(EnFazlaKayit));
             break;
         }
         tablo.Append();
@@ -121,6 +121,29 @@ TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin) {
     return sonuc;
 }
 
+namespace {
+
+// Control characters other than the tab and the line ends: what a text editor never writes, and what every
+// damaged or foreign binary file is full of.
+bool IkiliVeriVar(const QString& metin) {
+    for (const QChar c : metin) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || (u >= 0x7F && u <= 0x9F) || u == 0xFFFD) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TSonuc DosyaMetni(const QString& yol, QString& metin) {
+    QByteArray bayt;
+    TSonuc okuma = DosyaIslemleri::DosyaOku(yol, bayt, EnBuyukDosya);
+    metin = Kodlama::MetinCoz(bayt);
+    return okuma;
+}
+
+} // namespace
+
 TSonuc Yukle(TBellekTablo& tablo, const QString& yol) {
     // Emptied here as well: a missing file leaves an empty table.
     tablo.Open();
@@ -128,11 +151,28 @@ TSonuc Yukle(TBellekTablo& tablo, const QString& yol) {
     if (!QFileInfo::exists(yol)) {
         return TSonuc::Tamam();
     }
-    QByteArray bayt;
-    if (TSonuc okuma = DosyaIslemleri::DosyaOku(yol, bayt, EnBuyukDosya); !okuma) {
+    QString metin;
+    if (TSonuc okuma = DosyaMetni(yol, metin); !okuma) {
         return okuma;
     }
-    return MetindenYukle(tablo, Kodlama::MetinCoz(bayt));
+    return MetindenYukle(tablo, metin);
+}
+
+TSonuc TamYukle(TBellekTablo& tablo, const QString& yol) {
+    tablo.Open();
+    tablo.EmptyTable();
+    QString metin;
+    if (TSonuc okuma = DosyaMetni(yol, metin); !okuma) {
+        return okuma;
+    }
+    if (IkiliVeriVar(metin)) {
+        return TSonuc::Hatali(QStringLiteral("bu bir tablo dosyası değil, metin olmayan baytlar içeriyor"));
+    }
+    const TSonuc sonuc = MetindenYukle(tablo, metin);
+    if (sonuc && tablo.RecordCount() == 0) {
+        return TSonuc::Hatali(QStringLiteral("dosyada hiç kayıt yok"));
+    }
+    return sonuc;
 }
 
 QString Metin(TBellekTablo& tablo) {

@@ -3,12 +3,14 @@
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "common/ProgramKimligi.h"
+#include "common/Saat.h"
 #include "common/SayiBicim.h"
 #include "data/BordroTablolari.h"
 #include "data/NvStorage.h"
 #include "data/TabloDosyasi.h"
 #include "data/TarihliDegerler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -324,6 +326,12 @@ TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizin
     return saltOkunur ? TSonuc::Tamam() : ayarlar.SaveValues();
 }
 
+void TYuklemeSonucu::Uyar(const QString& uyari) {
+    Uyarilar << uyari;
+    Basarili = false;
+    Hata += (Hata.isEmpty() ? QString() : QStringLiteral("\n")) + uyari;
+}
+
 namespace {
 
 // The periods stay as built, so the user can see and mend them on the constants page.
@@ -363,40 +371,112 @@ void HataEkle(TSonuc& toplam, const TSonuc& sonuc) {
     toplam.Hata += (toplam.Hata.isEmpty() ? QString() : QStringLiteral("\n")) + sonuc.Hata;
 }
 
-// The base file becomes the user file only when there is none; an existing file is never overwritten.
-void KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
-    QByteArray bayt;
-    if (QFileInfo::exists(hedef) || !QFileInfo::exists(kaynak) || !DosyaIslemleri::DosyaOku(kaynak, bayt)) {
-        return;
+void UyariEkle(TYuklemeSonucu& toplam, const TSonuc& sonuc) {
+    if (!sonuc) {
+        toplam.Uyar(sonuc.Hata);
     }
-    DosyaIslemleri::DosyaYaz(hedef, bayt);
+}
+
+// The base file becomes the user file only when there is none; an existing file is never overwritten.
+TSonuc KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
+    QByteArray bayt;
+    if (QFileInfo::exists(hedef) || !QFileInfo::exists(kaynak)) {
+        return TSonuc::Tamam();
+    }
+    if (TSonuc okuma = DosyaIslemleri::DosyaOku(kaynak, bayt); !okuma) {
+        return okuma;
+    }
+    return DosyaIslemleri::DosyaYaz(hedef, bayt);
+}
+
+// What stands in for a user file: the base file, when there is one.
+QString Yerine(const QString& temelYol, const QString& temelAd, const QString& ne) {
+    return QFileInfo::exists(temelYol)
+               ? QStringLiteral("%1 temel dosya %2 ile yüklendi").arg(ne, temelAd)
+               : QStringLiteral("temel dosya %1 de bulunmadığından %2 boş kaldı").arg(temelAd, ne);
+}
+
+// A file the program ships or copies: what loads is used, a failure is told with the file's name.
+void TemelYukle(TBellekTablo& tablo, const QString& yol, const QString& ad, TYuklemeSonucu& sonuc) {
+    const TSonuc yukleme = TabloDosyasi::Yukle(tablo, yol);
+    if (!yukleme) {
+        sonuc.Uyar(QStringLiteral("%1 eksiksiz yüklenemedi: %2. Yüklenebilen %3 kayıtla devam ediliyor.")
+                       .arg(ad, yukleme.Hata)
+                       .arg(tablo.RecordCount()));
+    }
+}
+
+// Loads a user table file whole, or else keeps it out of the way (not read only) and says so; true when it
+// loaded. The caller then goes on as without the file: temelAciklama tells the user what takes its place.
+bool KullaniciDosyasiYukle(TBellekTablo& tablo, const QString& veriDizini, const QString& ad,
+                           const QString& temelAciklama, bool saltOkunur, TYuklemeSonucu& sonuc) {
+    const QString yol = veriDizini + ad;
+    const TSonuc yukleme = TabloDosyasi::TamYukle(tablo, yol);
+    if (yukleme) {
+        return true;
+    }
+    tablo.EmptyTable();
+    QString ne;
+    if (saltOkunur) {
+        ne = QStringLiteral("Dosya kullanılmadı");
+    } else {
+        const QString ek = QStringLiteral(".bozuk-") + Saat::Simdi().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString yeniYol;
+        const TSonuc kenara = DosyaIslemleri::KenaraAl(yol, ek, yeniYol);
+        ne = kenara ? QStringLiteral("Dosya silinmedi, \"%1\" adıyla saklandı").arg(QFileInfo(yeniYol).fileName())
+                    : QStringLiteral("Dosya kenara da alınamadı (%1)").arg(kenara.Hata);
+    }
+    sonuc.Uyar(QStringLiteral("%1 eksiksiz yüklenemedi: %2. %3; %4.").arg(ad, yukleme.Hata, ne, temelAciklama));
+    return false;
 }
 
 } // namespace
 
-TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar, const TYuklemeSecenekleri& secenekler,
-             const QString& temelDizin) {
-    TSonuc sonuc;
-    const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
+void GeciciDosyalariSil(const QString& veriDizini) {
+    // The six characters QSaveFile puts behind the name of the file it replaces.
+    static const QRegularExpression gecici(
+        QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$")
+            .arg(QStringList{YasalSabitDosyasi, YasalSabitKullaniciDosyasi, SigortaGrupDosyasi,
+                             SigortaGrupKullaniciDosyasi, AyarDosyasi}
+                     .join(u'|')
+                     .replace(u'.', QStringLiteral("\\."))));
+    const QDir dizin(veriDizini);
+    for (const QFileInfo& dosya : dizin.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (gecici.match(dosya.fileName()).hasMatch()) {
+            QFile::remove(dosya.filePath());
+        }
+    }
+}
 
+TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar,
+                     const TYuklemeSecenekleri& secenekler, const QString& temelDizin) {
+    TYuklemeSonucu sonuc;
+    const bool saltOkunur = secenekler.SaltOkunur;
+    if (!saltOkunur) {
+        GeciciDosyalariSil(veriDizini);
+    }
+
+    const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
     t.YsAyar_T.Open();
     bool temeldenKuruldu = false;
-    if (QFileInfo::exists(yasalKullanici)) {
-        HataEkle(sonuc, TabloDosyasi::Yukle(t.YsAyar_T, yasalKullanici));
-    } else {
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
+    if (!QFileInfo::exists(yasalKullanici) ||
+        !KullaniciDosyasiYukle(t.YsAyar_T, veriDizini, YasalSabitKullaniciDosyasi,
+                               Yerine(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi), YasalSabitDosyasi,
+                                      QStringLiteral("yasal sabitler")),
+                               saltOkunur, sonuc)) {
+        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
         temeldenKuruldu = true;
     }
     if (!SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
-        if (!secenekler.SaltOkunur) {
+        if (!saltOkunur) {
             QFile::remove(yasalKullanici);
         }
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
+        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
         temeldenKuruldu = true;
     }
     if (temeldenKuruldu) {
-        HataEkle(sonuc, TemelDosyaUyarisi(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi)));
+        UyariEkle(sonuc, TemelDosyaUyarisi(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi)));
     }
     DonemDisiTarihlileriAt(t.YsAyar_T);
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);
@@ -404,19 +484,45 @@ TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar
     t.SigGrup_T.Open();
     const QString grupTemel = TemelDosya(veriDizini, temelDizin, SigortaGrupDosyasi);
     const QString grupKullanici = veriDizini + SigortaGrupKullaniciDosyasi;
-    if (secenekler.SaltOkunur) {
-        HataEkle(sonuc, TabloDosyasi::Yukle(t.SigGrup_T, QFileInfo::exists(grupKullanici) ? grupKullanici : grupTemel));
-    } else {
-        KopyaYoksaOlustur(grupTemel, grupKullanici);
-        HataEkle(sonuc, TabloDosyasi::Yukle(t.SigGrup_T, grupKullanici));
+    if (QFileInfo::exists(grupKullanici) &&
+        KullaniciDosyasiYukle(t.SigGrup_T, veriDizini, SigortaGrupKullaniciDosyasi,
+                              Yerine(grupTemel, SigortaGrupDosyasi, QStringLiteral("sigorta grupları")), saltOkunur,
+                              sonuc)) {
+        return sonuc;
     }
+    if (!saltOkunur) {
+        const TSonuc kopya = KopyaYoksaOlustur(grupTemel, grupKullanici);
+        if (kopya) {
+            TemelYukle(t.SigGrup_T, grupKullanici, SigortaGrupKullaniciDosyasi, sonuc);
+            return sonuc;
+        }
+        // Without the copy the groups still come from the base file for this run; the exit tries the user file
+        // again.
+        sonuc.Uyar(QStringLiteral("%1, %2 olarak kopyalanamadı: %3. Sigorta grupları bu çalışmada doğrudan %1 "
+                                  "dosyasından alındı.")
+                       .arg(SigortaGrupDosyasi, SigortaGrupKullaniciDosyasi, kopya.Hata));
+    }
+    TemelYukle(t.SigGrup_T, grupTemel, SigortaGrupDosyasi, sonuc);
     return sonuc;
 }
 
 TSonuc Kaydet(TBordroTablolari& t, const QString& veriDizini) {
     TSonuc sonuc;
-    HataEkle(sonuc, TabloDosyasi::Kaydet(t.YsAyar_T, veriDizini + YasalSabitKullaniciDosyasi));
-    HataEkle(sonuc, TabloDosyasi::Kaydet(t.SigGrup_T, veriDizini + SigortaGrupKullaniciDosyasi));
+    for (const auto& [tablo, ad] : {std::pair<TBellekTablo*, QString>{&t.YsAyar_T, YasalSabitKullaniciDosyasi},
+                                    std::pair<TBellekTablo*, QString>{&t.SigGrup_T, SigortaGrupKullaniciDosyasi}}) {
+        // An unchanged pending insert goes; a changed one is a record and is written. A pending record that
+        // cannot be posted is reported by the save itself.
+        try {
+            if (tablo->Active()) {
+                tablo->CheckBrowseMode();
+            }
+        } catch (const EVeriHatasi&) {
+        }
+        if (tablo->Active() && tablo->RecordCount() == 0) {
+            continue;
+        }
+        HataEkle(sonuc, TabloDosyasi::Kaydet(*tablo, veriDizini + ad));
+    }
     return sonuc;
 }
 

@@ -261,6 +261,22 @@ TEST_F(GridExceleAktarKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheText
     EXPECT_FALSE(QFileInfo::exists(TabanAd() + u"1.txt"_s));
 }
 
+// A stored half cent below the tie holds the amount the engine used, as the grid shows it.
+TEST_F(GridExceleAktarKitapTest, AmountCellsHoldTheShownAmount) {
+    T.Bordro_T.First();
+    T.Bordro_T.Edit();
+    T.Bordro_TSSK_ISSIZLIK_PRIMI.SetAsFloat(3577.5 * 1 / 100);
+    T.Bordro_T.Post();
+    const TKitap k = Kitap(Grid);
+    const QList<TGridSutunu> sutunlar = TK_BordroF::TasarimSutunlari(QFont()).Sutunlar;
+    int sutun = 0;
+    while (sutun < sutunlar.size() && sutunlar[sutun].FieldName != u"SSK_ISSIZLIK_PRIMI"_s) {
+        ++sutun;
+    }
+    ASSERT_LT(sutun, sutunlar.size());
+    EXPECT_EQ(k.Hucreler.value(Adres(sutun + 1, 2)).Deger.toStdString(), "35.78");
+}
+
 } // namespace
 
 namespace {
