@@ -130,15 +130,17 @@ TEST_P(DestekTest, TheSupportLowersTheCostButNeverBeyondTheEmployersPremiums) {
     Girdi.Personel.ISV_INDIRIMI = d.Indirim;
     Girdi.Grup.ISV_5510IND_ORANI = 5;
     for (TDonem* donem : {&Girdi.Donem1, &Girdi.Donem2}) {
-        if (d.Tutar)
+        if (d.Tutar) {
             donem->AU_DESTEK_TUTARI = *d.Tutar;
+        }
     }
     Hesapla();
     for (int ay : {1, 12}) {
         SCOPED_TRACE(ay);
         EXPECT_EQ(Ay(ay).AU_DESTEK.Bos, !d.AuDestek);
-        if (d.AuDestek)
+        if (d.AuDestek) {
             EXPECT_DOUBLE_EQ(Ay(ay).AU_DESTEK, *d.AuDestek);
+        }
         EXPECT_DOUBLE_EQ(Ay(ay).ISVERENE_MALIYET, d.Maliyet);
         EXPECT_DOUBLE_EQ(Ay(ay).NET_ODENEN, ay == 12 ? 1421.80 : 1506.80) << "the employee's side is untouched";
     }
