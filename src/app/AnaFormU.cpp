@@ -830,6 +830,20 @@ void TAnaFormF::showEvent(QShowEvent* olay) {
 }
 
 void TAnaFormF::FormShow() {
+    // Under the application's style sheet what sits in a scroll area's viewport falls back to the application's
+    // font once polished; it is given the window's font here, after polishing, keeping fonts set on purpose.
+    for (QScrollArea* alan : findChildren<QScrollArea*>()) {
+        if (alan->widget() == nullptr) {
+            continue;
+        }
+        QList<QWidget*> widgetler = alan->widget()->findChildren<QWidget*>();
+        widgetler.prepend(alan->widget());
+        for (QWidget* w : widgetler) {
+            if (!w->testAttribute(Qt::WA_SetFont)) {
+                w->setFont(font());
+            }
+        }
+    }
     UcretHesapExecute(UcretHesap);
     FormatlariAyarla();
     VeriDosyalari::TYuklemeSecenekleri secenekler;
