@@ -404,6 +404,11 @@ void TBordroHesabi::AsgariUcretDestegiHesapla() {
     if (!FPersonel.AU_DESTEGI || FDonem.AU_DESTEK_TUTARI.Bos) {
         return;
     }
+    // Only workers insured in the long-term branches count: a group without an employer's old-age premium
+    // (retired workers paying the support premium, apprentices) gets no support.
+    if (!(FGrup.ISV_YASLILIK_ORANI > 0)) {
+        return;
+    }
     // The support is set off against what the employer owes the social security of the month, after the
     // incentive; a full month of 30 days.
     double primler = Yuvarla(s.SSK_PRIMI_ISVEREN) + Yuvarla(s.SSK_ISSIZLIK_ISVEREN);

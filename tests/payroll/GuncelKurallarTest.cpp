@@ -147,6 +147,18 @@ TEST_P(DestekTest, TheSupportLowersTheCostButNeverBeyondTheEmployersPremiums) {
     EXPECT_DOUBLE_EQ(Sonuc.Satirlar[12].AU_DESTEK, d.AuDestek.value_or(0) * 12);
 }
 
+TEST_F(GuncelKurallarTest, AGroupOutsideTheLongTermBranchesGetsNoSupport) {
+    Girdi.Grup.ISV_YASLILIK_ORANI = 0;
+    Hesapla();
+    const double maliyet = Ay(1).ISVERENE_MALIYET;
+    Girdi.Personel.AU_DESTEGI = true;
+    Girdi.Donem1.AU_DESTEK_TUTARI = 100;
+    Girdi.Donem2.AU_DESTEK_TUTARI = 100;
+    Hesapla();
+    EXPECT_TRUE(Ay(1).AU_DESTEK.Bos);
+    EXPECT_DOUBLE_EQ(Ay(1).ISVERENE_MALIYET, maliyet);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GuncelKurallar, DestekTest,
     testing::Values(TDestekDurumu{"SwitchOffNoSupport", false, false, 100.0, std::nullopt, 2450},
