@@ -4,7 +4,9 @@
 #include "common/ProgramKimligi.h"
 #include "common/Saat.h"
 #include "common/SayiBicim.h"
+#include "data/HazirYillar.h"
 #include "data/PersonelSecenekleri.h"
+#include "data/TarihliDegerler.h"
 #include "data/VeriDosyalari.h"
 #include "grid/GridKomutlari.h"
 #include "grid/K_BordroU.h"
@@ -18,8 +20,10 @@
 #include "widgets/DBEdit.h"
 #include "widgets/DBOnayKutusu.h"
 #include "widgets/DBSecimKutusu.h"
+#include "widgets/ErisimRolu.h"
 #include "widgets/GenelU.h"
 #include "widgets/NvZendorGenelU.h"
+#include "widgets/TarihliDegerTablosu.h"
 #include "widgets/VeriKaynagi.h"
 #include "widgets/Yazilar.h"
 
@@ -33,6 +37,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -42,6 +47,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -91,6 +97,7 @@ QString PencereBasligi(const QString& programAdi, const QString& surum) {
 TAnaFormF::TAnaFormF(const QString& programDizini, QWidget* ebeveyn)
     : QWidget(ebeveyn), NvGenelCmp(new TNvZendorGenelCmp(programDizini, this)) {
     setObjectName(QStringLiteral("AnaFormF"));
+    ErisimRoluAyarla(staticMetaObject.className(), QAccessible::Window); // a frame to screen readers
     NvGenelCmp->setObjectName(QStringLiteral("NvGenelCmp"));
     setWindowTitle(ProgramKimligi::UygulamaBasligi);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
@@ -261,8 +268,17 @@ QFrame* TAnaFormF::KomutCubugu() {
     BtnUcretHesaplama->setAutoExclusive(true);
     BtnYasalSabitler->setAutoExclusive(true);
     BtnUcretHesaplama->setChecked(true);
-    connect(BtnUcretHesaplama, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnUcretHesaplama); });
-    connect(BtnYasalSabitler, &QToolButton::clicked, this, [this] { UcretHesapExecute(BtnYasalSabitler); });
+    // On the state, so a screen reader's toggle switches the page as a click does.
+    connect(BtnUcretHesaplama, &QToolButton::toggled, this, [this](bool secili) {
+        if (secili) {
+            UcretHesapExecute(BtnUcretHesaplama);
+        }
+    });
+    connect(BtnYasalSabitler, &QToolButton::toggled, this, [this](bool secili) {
+        if (secili) {
+            UcretHesapExecute(BtnYasalSabitler);
+        }
+    });
     // The three other bar buttons follow their commands but keep their own two-line captions.
     const std::pair<QToolButton*, QAction*> bagli[] = {
         {BtnHakkinda, Hakkinda}, {BtnSurumKontrol, SurumKontrol}, {BtnKapat, Kapat}};
@@ -345,6 +361,13 @@ QWidget* TAnaFormF::HesapSayfasi() {
     RxDBCalcEdit15->setObjectName(QStringLiteral("RxDBCalcEdit15"));
     // Only what the user types is mirrored: the editor's own switch between display and edit text is no change.
     connect(RxDBCalcEdit2, &QLineEdit::textEdited, this, &TAnaFormF::RxDBCalcEdit2Change);
+    // The second period follows only what the first accepts; a refused or undone entry gives it back its value.
+    connect(RxDBCalcEdit2, &TDBEdit::duzenlemeBasladi, this, [this] { FMaas2Onceki = T.Pers_TMAAS_2.Value(); });
+    connect(RxDBCalcEdit2, &TDBEdit::duzenlemeGeriAlindi, this, [this] {
+        if (TNvGenelCmp::DsKontrol(T.Pers_T, 0)) {
+            T.Pers_TMAAS_2.SetValue(FMaas2Onceki);
+        }
+    });
     ekle(QStringLiteral("1.Dönem Maaşı"), RxDBCalcEdit2);
     ekle(QStringLiteral("2.Dönem Maaşı"), RxDBCalcEdit15);
     ekle(QStringLiteral("Birikmiş GV Matrahı"), Editor(Pers_S, T.Pers_TBIRIKMIS_GV, true));
@@ -364,14 +387,26 @@ QWidget* TAnaFormF::HesapSayfasi() {
     ComboHSGRUBU = new TDBSecimKutusu(Pers_S, T.Pers_TPERSONEL_GRUBU, sayfa);
     ComboHSGRUBU->setObjectName(QStringLiteral("ComboHSGRUBU"));
     ekle(QStringLiteral("Hesaplama Grubu"), ComboHSGRUBU);
-    ekle(QStringLiteral("Hayat Sigortası"), Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, true));
-    ekle(QStringLiteral("Bireysel Emeklilik"), Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, true));
+    EditHAYAT_SIGORTASI = Editor(Pers_S, T.Pers_THAYAT_SIGORTASI, true);
+    ekle(QStringLiteral("Hayat Sigortası"), EditHAYAT_SIGORTASI);
+    EditBIREYSEL_EMEKLILIK = Editor(Pers_S, T.Pers_TBIREYSEL_EMEKLILIK, true);
+    ekle(QStringLiteral("Bireysel Emeklilik"), EditBIREYSEL_EMEKLILIK);
     ekle(QStringLiteral("Prim Tutarı"), Editor(Pers_S, T.Pers_TPRIM_TUTARI, true));
     ekle(QStringLiteral("İkramiye Tutarı"), Editor(Pers_S, T.Pers_TIKRAMIYE_TUTARI, true));
     ekle(QStringLiteral("Harcırah Tutarı"), Editor(Pers_S, T.Pers_THARCIRAH_TUTARI, true));
     CheckISV_INDIRIMI = new TDBOnayKutusu(QStringLiteral("5510 İşveren İndirimi"), Pers_S, T.Pers_TISV_INDIRIMI, sayfa);
     CheckISV_INDIRIMI->setObjectName(QStringLiteral("CheckISV_INDIRIMI"));
-    girdiler->addWidget(CheckISV_INDIRIMI, satir++, 0, 1, 2);
+    CheckAU_DESTEGI = new TDBOnayKutusu(QStringLiteral("Asgari Ücret Desteği"), Pers_S, T.Pers_TAU_DESTEGI, sayfa);
+    CheckAU_DESTEGI->setObjectName(QStringLiteral("CheckAU_DESTEGI"));
+    CheckAU_DESTEGI->setToolTip(QStringLiteral("Özel sektör işvereninin sigortalı başına aldığı asgari ücret desteği "
+                                               "işverene maliyetten düşülür (dönemin tutarı, en çok ayın işveren "
+                                               "primleri kadar)."));
+    auto* isverenSatiri = new QHBoxLayout;
+    isverenSatiri->setSpacing(8);
+    isverenSatiri->addWidget(CheckISV_INDIRIMI);
+    isverenSatiri->addWidget(CheckAU_DESTEGI);
+    isverenSatiri->addStretch();
+    girdiler->addLayout(isverenSatiri, satir++, 0, 1, 2);
     girdiler->setRowStretch(satir, 1);
     girdiler->setColumnMinimumWidth(1, 120);
 
@@ -398,8 +433,13 @@ QWidget* TAnaFormF::HesapSayfasi() {
         if (alan == T.YsAyar_TAU_ISTISNASI.Index()) {
             AgiGrubunuAyarla();
         }
+        if (alan == T.YsAyar_TBES_INDIRIMI.Index() || alan == T.YsAyar_TOZEL_SIGORTA_ORANI.Index()) {
+            KuralIpuclariniAyarla();
+        }
     });
+    connect(YsAyar_S, &TVeriKaynagi::veriDegisti, this, &TAnaFormF::KuralIpuclariniAyarla);
     AgiGrubunuAyarla();
+    KuralIpuclariniAyarla();
 
     auto* hesaplaDugmesi = new QPushButton(sayfa);
     hesaplaDugmesi->setObjectName(QStringLiteral("BtnHesapla"));
@@ -428,12 +468,20 @@ QWidget* TAnaFormF::HesapSayfasi() {
         TDBEdit* e = Editor(Pers_S, alan, true);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
-        if (alan.Index() == T.Pers_THES_ISV_MALIYETI.Index()) {
+        const bool buyuk = alan.Index() == T.Pers_THES_ISV_MALIYETI.Index();
+        if (buyuk) {
             e->setFont(Yazilar::Piksel(15));
             e->setFixedHeight(26);
         }
-        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0);
-        sonucDuzeni->addWidget(e, sonucSatiri, 1);
+        // The largest amount a payroll has stays readable; the large employer cost gets a line of its own
+        // under its label for it.
+        e->EnGenisMetin(
+            SayiBicim::BicimliYaz(SayiBicim::EnBuyukTutar, SayiBicim::GosterimBicimi, SayiBicim::TurkceYerel()));
+        sonucDuzeni->addWidget(Etiket(QString::fromUtf8(ad), sonuclar, e), sonucSatiri, 0, 1, buyuk ? 2 : 1);
+        if (buyuk) {
+            ++sonucSatiri;
+        }
+        sonucDuzeni->addWidget(e, sonucSatiri, buyuk ? 0 : 1, 1, buyuk ? 2 : 1);
         ++sonucSatiri;
     }
     auto* detayDugmesi = new QPushButton(DetayliGoster->text(), sonuclar);
@@ -460,6 +508,45 @@ QWidget* TAnaFormF::HesapSayfasi() {
     return sayfa;
 }
 
+QScrollArea* TAnaFormF::KaydirmaAlani(const char* ad, QWidget* ebeveyn) {
+    auto* alan = new QScrollArea(ebeveyn);
+    alan->setObjectName(QString::fromLatin1(ad));
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return alan;
+}
+
+QGroupBox* TAnaFormF::DegisiklikGrubu(const QString& baslik, const char* ad, TVeriKaynagi* kaynak,
+                                      const QList<TDBEdit*>& editorler, TTarihliDegerTablosu::TAyAraligi aralik,
+                                      int yukseklik, QWidget* ebeveyn, TTarihliDegerTablosu*& tablo) {
+    QList<TTarihliDegerTablosu::TSecenek> alanlar;
+    for (TDBEdit* e : editorler) {
+        alanlar.append({e->Alan(), e->accessibleName()});
+    }
+    auto* grup = new QGroupBox(baslik, ebeveyn);
+    const QString adi = QString::fromLatin1(ad);
+    tablo = new TTarihliDegerTablosu(kaynak, alanlar, std::move(aralik), grup);
+    tablo->setObjectName(adi + QStringLiteral("Degerler"));
+    tablo->setAccessibleName(baslik);
+    tablo->setFixedHeight(yukseklik);
+    tablo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    connect(tablo, &TTarihliDegerTablosu::degisti, this, [this, &editorler] { TarihliIpuclariniAyarla(editorler); });
+    auto* duzen = new QGridLayout(grup);
+    duzen->addWidget(tablo, 0, 0, 3, 1);
+    const std::pair<const char*, void (TTarihliDegerTablosu::*)()> dugmeler[] = {
+        {"Ekle", &TTarihliDegerTablosu::SatirEkle}, {"Sil", &TTarihliDegerTablosu::SeciliSatiriSil}};
+    int satir = 0;
+    for (const auto& [metin, islem] : dugmeler) {
+        auto* d = new QPushButton(QString::fromLatin1(metin), grup);
+        d->setObjectName(QStringLiteral("Btn") + adi + QString::fromLatin1(metin));
+        d->setFixedWidth(60);
+        connect(d, &QPushButton::clicked, tablo, islem);
+        duzen->addWidget(d, satir++, 1);
+    }
+    return grup;
+}
+
 QWidget* TAnaFormF::SabitlerSayfasi() {
     auto* sayfa = new QWidget(this);
     sTabControl1 = new QTabBar(sayfa);
@@ -475,10 +562,15 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
         TDBEdit* e = Editor(YsAyar_S, alan, tutar);
         d->addWidget(Etiket(baslik, grup, e), satir, 0);
         d->addWidget(e, satir, 1);
+        FSabitEditorleri << e;
         return e;
     };
 
-    auto* dilimler = new QGroupBox(QStringLiteral("Gelir Vergi Oranı Matrahları"), sayfa);
+    // The fields of the page together in one scrolled area: the tab has no room for all of them at once.
+    QScrollArea* alan = KaydirmaAlani("SabitlerAlani", sayfa);
+    auto* icerik = new QWidget(alan);
+
+    auto* dilimler = new QGroupBox(QStringLiteral("Gelir Vergi Oranı Matrahları"), icerik);
     auto* dilimDuzeni = new QGridLayout(dilimler);
     dilimDuzeni->setVerticalSpacing(3);
     const TAlan sinirlar[] = {T.YsAyar_TMTS_TUTAR1, T.YsAyar_TMTS_TUTAR2, T.YsAyar_TMTS_TUTAR3, T.YsAyar_TMTS_TUTAR4,
@@ -491,34 +583,40 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
             ->setMinimumWidth(108);
         TDBEdit* oran = Editor(YsAyar_S, oranlar[i]);
         oran->setFixedWidth(44);
+        FSabitEditorleri << oran;
         QLabel* etiket = Etiket(QStringLiteral("Oran %"), dilimler, oran);
         oran->setAccessibleName(QStringLiteral("%1.Sınır Oran %").arg(i + 1));
         dilimDuzeni->addWidget(etiket, i, 2);
         dilimDuzeni->addWidget(oran, i, 3);
     }
 
-    auto* ucret = new QGroupBox(QStringLiteral(" Ücret Bilgileri "), sayfa);
+    auto* ucret = new QGroupBox(QStringLiteral(" Ücret Bilgileri "), icerik);
     auto* ucretDuzeni = new QGridLayout(ucret);
     ucretDuzeni->setVerticalSpacing(3);
-    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, true, ucret);
+    satirEkle(ucretDuzeni, 0, QStringLiteral("SSK Matrah Tavanı"), T.YsAyar_TMATRAH_TAVAN, true, ucret)
+        ->setMinimumWidth(84);
     satirEkle(ucretDuzeni, 1, QStringLiteral("SSK Matrah Tabanı"), T.YsAyar_TMATRAH_TABAN, true, ucret);
+    // Short captions where the right column has no more width; the editors keep the full names.
+    TDBEdit* destek = satirEkle(ucretDuzeni, 2, QStringLiteral("AÜ Desteği"), T.YsAyar_TAU_DESTEK_TUTARI, true, ucret);
+    destek->setAccessibleName(QStringLiteral("Asgari Ücret Desteği"));
+    destek->setToolTip(QStringLiteral("Asgari ücret desteği: işverene sigortalı başına aylık tutar (30 gün); boş: "
+                                      "destek yok."));
 
-    auto* sakatlik = new QGroupBox(QStringLiteral(" Sakatlık İndirimleri "), sayfa);
+    auto* sakatlik = new QGroupBox(QStringLiteral(" Sakatlık İndirimleri "), icerik);
     auto* sakatlikDuzeni = new QGridLayout(sakatlik);
     sakatlikDuzeni->setVerticalSpacing(3);
     satirEkle(sakatlikDuzeni, 0, QStringLiteral("1. Derece"), T.YsAyar_TSAKATLIK_TUT1, true, sakatlik);
     satirEkle(sakatlikDuzeni, 1, QStringLiteral("2. Derece"), T.YsAyar_TSAKATLIK_TUT2, true, sakatlik);
     satirEkle(sakatlikDuzeni, 2, QStringLiteral("3. Derece"), T.YsAyar_TSAKATLIK_TUT3, true, sakatlik);
 
-    auto* kesintiler = new QGroupBox(QStringLiteral("Kesintiler"), sayfa);
+    auto* kesintiler = new QGroupBox(QStringLiteral("Kesintiler"), icerik);
     auto* kesintiDuzeni = new QGridLayout(kesintiler);
     kesintiDuzeni->setVerticalSpacing(3);
     EditISYERI_KES_ORANI = satirEkle(kesintiDuzeni, 0, QStringLiteral("İşyeri Tehlike Oranı %"),
                                      T.YsAyar_TISYERI_KES_ORANI, false, kesintiler);
     satirEkle(kesintiDuzeni, 1, QStringLiteral("Damga Vergisi (Binde)"), T.YsAyar_TDMVR_ORANI, false, kesintiler);
-
     // Under the brackets, in two rows: the right column has no room left.
-    auto* istisna = new QGroupBox(QStringLiteral("Asgari Ücret İstisnası"), sayfa);
+    auto* istisna = new QGroupBox(QStringLiteral("Asgari Ücret İstisnası"), icerik);
     istisna->setObjectName(QStringLiteral("AsgariUcretIstisnasi"));
     auto* istisnaDuzeni = new QGridLayout(istisna);
     istisnaDuzeni->setVerticalSpacing(3);
@@ -532,11 +630,46 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     for (const auto& [baslik, alan] : istisnaOranlari) {
         TDBEdit* oran = Editor(YsAyar_S, alan);
         oran->setFixedWidth(44);
+        FSabitEditorleri << oran;
         istisnaDuzeni->addWidget(Etiket(QString::fromUtf8(baslik), istisna, oran), istisnaSatiri, 1, Qt::AlignRight);
         istisnaDuzeni->addWidget(oran, istisnaSatiri, 2);
         ++istisnaSatiri;
     }
     istisnaDuzeni->setColumnStretch(0, 1);
+
+    // The deductions of private pension and insurance from the tax base, which the law changed in 2013.
+    auto* ozel = new QGroupBox(QStringLiteral("Bireysel Emeklilik ve Özel Sigorta"), icerik);
+    ozel->setObjectName(QStringLiteral("BesOzelSigorta"));
+    auto* ozelDuzeni = new QGridLayout(ozel);
+    ozelDuzeni->setVerticalSpacing(3);
+    auto* bes = new TDBSecimKutusu(YsAyar_S, T.YsAyar_TBES_INDIRIMI, ozel);
+    bes->setObjectName(QStringLiteral("ComboBES_INDIRIMI"));
+    bes->DegerEkle(QStringLiteral("İndirilir"), 1);
+    bes->DegerEkle(QStringLiteral("İndirilmez"), 0);
+    bes->setToolTip(QStringLiteral("Bireysel emeklilik katkısı gelir vergisi matrahından indirilir mi? 1.1.2013'ten "
+                                   "beri indirilmez; boş: indirilir (önceki kural)."));
+    bes->setFixedWidth(92);
+    ozelDuzeni->addWidget(Etiket(QStringLiteral("BES İndirimi"), ozel, bes), 0, 0);
+    ozelDuzeni->addWidget(bes, 0, 1, Qt::AlignLeft);
+    bes->setAccessibleName(QStringLiteral("Bireysel Emeklilik İndirimi"));
+    TDBEdit* ozelOran = Editor(YsAyar_S, T.YsAyar_TOZEL_SIGORTA_ORANI);
+    ozelOran->setFixedWidth(44);
+    ozelOran->setToolTip(QStringLiteral("Özel sigorta primlerinin aylık brüt ücrete oranla sınırı (2013'ten beri 15); "
+                                        "boş: %5, bireysel emeklilikle birlikte %10."));
+    FSabitEditorleri << ozelOran;
+    ozelDuzeni->addWidget(Etiket(QStringLiteral("Özel Sigorta Sınırı %"), ozel, ozelOran), 1, 0);
+    ozelDuzeni->addWidget(ozelOran, 1, 1, Qt::AlignLeft);
+    ozelDuzeni->setColumnStretch(1, 1);
+
+    // Values that apply from a later month of the period on; the editors above show the period's first month.
+    QGroupBox* donemIci = DegisiklikGrubu(
+        QStringLiteral("Dönem İçi Değişiklikler"), "DonemIci", YsAyar_S, FSabitEditorleri,
+        [this] {
+            const int kod = T.YsAyar_TAYKODU.AsInteger();
+            return std::pair(TarihliDegerler::DonemIlkAyi(kod), TarihliDegerler::DonemSonAyi(kod));
+        },
+        96, icerik, DonemIciDegerler);
+    donemIci->setObjectName(QStringLiteral("DonemIciDegisiklikler"));
 
     auto* sagSutun = new QVBoxLayout;
     sagSutun->setSpacing(4);
@@ -548,21 +681,37 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     solSutun->setSpacing(4);
     solSutun->addWidget(dilimler);
     solSutun->addWidget(istisna);
+    solSutun->addWidget(ozel);
     solSutun->addStretch();
     auto* gruplar = new QHBoxLayout;
     gruplar->setSpacing(6);
     gruplar->addLayout(solSutun);
     gruplar->addLayout(sagSutun);
+    auto* icerikDuzeni = new QVBoxLayout(icerik);
+    icerikDuzeni->setContentsMargins(0, 0, 0, 0);
+    icerikDuzeni->setSpacing(4);
+    icerikDuzeni->addLayout(gruplar);
+    icerikDuzeni->addWidget(donemIci);
+    alan->setWidget(icerik);
 
     BtnGUNCELLE = new QPushButton(QStringLiteral("WEB den Güncelle"), sayfa);
     BtnGUNCELLE->setObjectName(QStringLiteral("BtnGUNCELLE"));
     BtnGUNCELLE->setToolTip(QStringLiteral("MIRALTEK İnsan Kaynakları Yasal Sabitlerinden Güncelle"));
     BtnGUNCELLE->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     connect(BtnGUNCELLE, &QPushButton::clicked, this, &TAnaFormF::BtnGUNCELLEClick);
+    BtnHAZIRYIL = new QPushButton(QStringLiteral("Hazır Yıl Yükle…"), sayfa);
+    BtnHAZIRYIL->setObjectName(QStringLiteral("BtnHAZIRYIL"));
+    BtnHAZIRYIL->setToolTip(QStringLiteral("Programla gelen bir yılın yasal sabitlerini ve sigorta grubu oranlarını "
+                                           "yükle"));
+    MenuHazirYil = new QMenu(BtnHAZIRYIL);
+    MenuHazirYil->setObjectName(QStringLiteral("MenuHazirYil"));
+    connect(MenuHazirYil, &QMenu::aboutToShow, this, &TAnaFormF::HazirYilMenusunuDoldur);
+    BtnHAZIRYIL->setMenu(MenuHazirYil);
     LabelGUNCTRH = new QLabel(QStringLiteral("..."), sayfa);
     LabelGUNCTRH->setObjectName(QStringLiteral("LabelGUNCTRH"));
     auto* alt = new QHBoxLayout;
     alt->addWidget(BtnGUNCELLE);
+    alt->addWidget(BtnHAZIRYIL);
     alt->addSpacing(8);
     alt->addWidget(new QLabel(QStringLiteral("Güncelleme Tarihi :"), sayfa));
     alt->addWidget(LabelGUNCTRH);
@@ -572,8 +721,7 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     duzen->setContentsMargins(4, 4, 4, 4);
     duzen->setSpacing(4);
     duzen->addWidget(sTabControl1);
-    duzen->addLayout(gruplar);
-    duzen->addStretch();
+    duzen->addWidget(alan, 1);
     duzen->addLayout(alt);
     return sayfa;
 }
@@ -623,8 +771,15 @@ QWidget* TAnaFormF::GruplarSayfasi() {
         e2->setAccessibleName(metin + QStringLiteral(" İşveren"));
         oranDuzeni->addWidget(e1, satir, 1);
         oranDuzeni->addWidget(e2, satir, 2);
+        FGrupEditorleri << e1 << e2;
         ++satir;
     }
+    // The points of the employer's 5510 incentive, where the group has it.
+    TDBEdit* tesvik = Editor(SigGrup_S, T.SigGrup_TISV_5510IND_ORANI);
+    tesvik->setFixedWidth(60);
+    oranDuzeni->addWidget(Etiket(QStringLiteral("5510 İndirimi (Puan)"), oranlar, tesvik), satir, 0);
+    oranDuzeni->addWidget(tesvik, satir, 2);
+    FGrupEditorleri << tesvik;
 
     auto* diger = new QGroupBox(QStringLiteral("Diger Kesintiler"), sayfa);
     auto* digerDuzeni = new QVBoxLayout(diger);
@@ -639,20 +794,30 @@ QWidget* TAnaFormF::GruplarSayfasi() {
         digerDuzeni->addWidget(kutu);
     }
 
+    // A group has no periods: its values may change from any later month of the year.
+    QGroupBox* yilIci = DegisiklikGrubu(
+        QStringLiteral("Yıl İçi Değişiklikler"), "GrupIci", SigGrup_S, FGrupEditorleri, [] { return std::pair(2, 12); },
+        74, sayfa, GrupIciDegerler);
+
     auto* adSatiri = new QHBoxLayout;
     adSatiri->addWidget(Etiket(QStringLiteral("Grup Adı"), sayfa, ad));
     adSatiri->addWidget(ad);
-    auto* sag = new QVBoxLayout;
+    auto* sagIcerik = new QWidget(sayfa);
+    auto* sag = new QVBoxLayout(sagIcerik);
+    sag->setContentsMargins(0, 0, 4, 0);
     sag->setSpacing(4);
     sag->addLayout(adSatiri);
     sag->addWidget(oranlar);
     sag->addWidget(diger);
+    sag->addWidget(yilIci);
     sag->addStretch();
+    QScrollArea* sagAlan = KaydirmaAlani("GruplarAlani", sayfa);
+    sagAlan->setWidget(sagIcerik);
 
     auto* duzen = new QHBoxLayout(sayfa);
     duzen->setContentsMargins(4, 4, 4, 4);
     duzen->addWidget(NVRXDBGrid4);
-    duzen->addLayout(sag);
+    duzen->addWidget(sagAlan, 1);
     return sayfa;
 }
 
@@ -665,14 +830,29 @@ void TAnaFormF::showEvent(QShowEvent* olay) {
 }
 
 void TAnaFormF::FormShow() {
+    // Under the application's style sheet what sits in a scroll area's viewport falls back to the application's
+    // font once polished; it is given the window's font here, after polishing, keeping fonts set on purpose.
+    for (QScrollArea* alan : findChildren<QScrollArea*>()) {
+        if (alan->widget() == nullptr) {
+            continue;
+        }
+        QList<QWidget*> widgetler = alan->widget()->findChildren<QWidget*>();
+        widgetler.prepend(alan->widget());
+        for (QWidget* w : widgetler) {
+            if (!w->testAttribute(Qt::WA_SetFont)) {
+                w->setFont(font());
+            }
+        }
+    }
     UcretHesapExecute(UcretHesap);
     FormatlariAyarla();
     VeriDosyalari::TYuklemeSecenekleri secenekler;
     secenekler.SeciliDonem = sTabControl1->currentIndex() == 1 ? 7 : 1;
-    const TSonuc yukleme =
+    const VeriDosyalari::TYuklemeSonucu yukleme =
         VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler, NvGenelCmp->TemelDizini());
     sTabControl1Change();
     SigortaGrupDoldur();
+    HazirYilMenusunuDoldur();
     T.Pers_T.Open();
     T.Bordro_T.Open();
     TemizleExecute(this);
@@ -683,11 +863,9 @@ void TAnaFormF::FormShow() {
     BannerServisi->setObjectName(QStringLiteral("BannerServisi"));
     BannerServisi->BannerGoster();
     BannerServisi->BannerKontrol();
-    if (!yukleme) {
-        // After the window is up, so the message has a window to stand over.
-        QTimer::singleShot(0, this, [this, hata = yukleme.Hata] {
-            BilgiVer(QStringLiteral("Veriler yüklenirken hata oluştu; yüklenebilenlerle devam ediliyor.\n\n") + hata);
-        });
+    if (!yukleme.Uyarilar.isEmpty()) {
+        // After the window is up, so the message has a window to stand over; all of them in one message.
+        QTimer::singleShot(0, this, [uyarilar = yukleme.Uyarilar] { BilgiVer(uyarilar.join(QStringLiteral("\n\n"))); });
     }
 }
 
@@ -753,6 +931,10 @@ void TAnaFormF::KapatExecute() {
 }
 
 void TAnaFormF::HesaplaExecute() {
+    // A refused entry computes nothing; its editor's balloon says why.
+    if (!TDBEdit::HepsiniKaydet(this)) {
+        return;
+    }
     if (TNvGenelCmp::DsKontrol(T.YsAyar_T, 0)) {
         T.YsAyar_T.Post();
     }
@@ -901,8 +1083,10 @@ void TAnaFormF::RxDBCalcEdit2Change() {
     const QString metin = RxDBCalcEdit2->text().trimmed();
     if (metin.isEmpty()) {
         T.Pers_TMAAS_2.Clear();
-    } else if (TDBEdit::SayiOku(metin, deger)) {
+    } else if (RxDBCalcEdit2->Kabul(metin, deger)) {
         T.Pers_TMAAS_2.SetAsFloat(deger);
+    } else {
+        T.Pers_TMAAS_2.SetValue(FMaas2Onceki);
     }
 }
 
@@ -913,10 +1097,126 @@ void TAnaFormF::DBCheckBox10Click() {
 }
 
 void TAnaFormF::AgiGrubunuAyarla() {
-    // No record or an empty field reads 0: no exemption, so the allowance applies.
-    const bool istisna = T.YsAyar_TAU_ISTISNASI.AsInteger() == 1;
+    // An empty field, or no record at all, reads 0: no exemption, so the allowance applies.
+    QStringList agili;
+    QStringList istisnali;
+    for (int k = 0; k < T.YsAyar_T.RecordCount(); ++k) {
+        const TDeger& istisna = T.YsAyar_T.Deger(k, T.YsAyar_TAU_ISTISNASI.Index());
+        const int kod = int(T.YsAyar_T.Deger(k, T.YsAyar_TAYKODU.Index()).Sayi);
+        const QString donem =
+            kod == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)") : QStringLiteral("1.Dönem (Ocak-Haziran)");
+        (!istisna.Bos && istisna.Sayi == 1 ? istisnali : agili) << donem;
+    }
+    const bool acik = T.YsAyar_T.RecordCount() == 0 || !agili.isEmpty();
     // The group as a whole, so the rule of the allowance's own check box still holds inside it.
-    AgiGrubu->setEnabled(!istisna);
+    AgiGrubu->setEnabled(acik);
+    QString ipucu;
+    if (!acik) {
+        ipucu = QStringLiteral("Asgari geçim indirimi yok: her iki dönemde de asgari ücret istisnası uygulanıyor.");
+    } else if (!istisnali.isEmpty()) {
+        ipucu = QStringLiteral("Asgari geçim indirimi yalnız %1 için uygulanır; %2 asgari ücret istisnası "
+                               "uygulandığından indirim yoktur.")
+                    .arg(agili.join(QStringLiteral(", ")), istisnali.join(QStringLiteral(", ")));
+    } else {
+        ipucu = QStringLiteral("Asgari geçim indirimi her iki dönemde uygulanır.");
+    }
+    AgiGrubu->setToolTip(ipucu);
+}
+
+void TAnaFormF::KuralIpuclariniAyarla() {
+    const QString donem = T.YsAyar_TAYKODU.AsInteger() == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)")
+                                                            : QStringLiteral("1.Dönem (Ocak-Haziran)");
+    const bool kayit = T.YsAyar_T.Active() && !T.YsAyar_T.IsEmpty();
+    const bool besIndirilmez = kayit && !T.YsAyar_TBES_INDIRIMI.IsNull() && T.YsAyar_TBES_INDIRIMI.AsInteger() == 0;
+    const bool yeniSigorta = kayit && !T.YsAyar_TOZEL_SIGORTA_ORANI.IsNull();
+    EditBIREYSEL_EMEKLILIK->setToolTip(
+        besIndirilmez
+            ? QStringLiteral("%1: bireysel emeklilik katkısı gelir vergisi matrahından indirilmez (1.1.2013'ten "
+                             "beri); girilen tutar hesabı etkilemez.")
+                  .arg(donem)
+            : QStringLiteral("%1: bireysel emeklilik katkısı gelir vergisi matrahından indirilir: hayat "
+                             "sigortasıyla birlikte aylık brüt ücretin %10'una, yıllık Ocak asgari ücretinin 12 "
+                             "katına kadar (2013 öncesi kural).")
+                  .arg(donem));
+    EditHAYAT_SIGORTASI->setToolTip(
+        yeniSigorta
+            ? QStringLiteral("%1: özel sigorta primleri aylık brüt ücretin %%2'ine ve yıllık olarak asgari ücretin "
+                             "yıllık tutarına kadar matrahtan indirilir (GVK 63/3).")
+                  .arg(donem, SayiBicim::GenelBicim(T.YsAyar_TOZEL_SIGORTA_ORANI.AsFloat(), SayiBicim::TurkceYerel()))
+            : QStringLiteral(
+                  "%1: özel sigorta primleri aylık brüt ücretin %5'ine (bireysel emeklilikle birlikte "
+                  "%10'una) ve yıllık Ocak asgari ücretinin 12 katına kadar matrahtan indirilir (2013 öncesi "
+                  "kural).")
+                  .arg(donem));
+}
+
+void TAnaFormF::TarihliIpuclariniAyarla(const QList<TDBEdit*>& editorler) {
+    for (TDBEdit* e : editorler) {
+        const QString ozet = TTarihliDegerTablosu::Ozet(TarihliDegerler::Oku(e->Alan()));
+        e->setToolTip(ozet);
+        // A field with later values is marked, so the first month's value is not mistaken for the whole period's.
+        e->setProperty("tarihli", !ozet.isEmpty());
+        e->setStyleSheet(ozet.isEmpty() ? QString() : QStringLiteral("TDBEdit { border: 2px solid #C07000; }"));
+    }
+}
+
+void TAnaFormF::HazirYilMenusunuDoldur() {
+    MenuHazirYil->clear();
+    const QList<HazirYillar::TYil> yillar = HazirYillar::Listele(HazirYillar::Dizin(NvGenelCmp->ProgramDizini()));
+    if (yillar.isEmpty()) {
+        QAction* yok = MenuHazirYil->addAction(QStringLiteral("Hazır yıl bulunamadı"));
+        yok->setEnabled(false);
+        return;
+    }
+    for (const HazirYillar::TYil& y : yillar) {
+        QAction* a = MenuHazirYil->addAction(QString::number(y.Yil));
+        a->setObjectName(QStringLiteral("HazirYil%1").arg(y.Yil));
+        connect(a, &QAction::triggered, this, [this, yil = y.Yil] { HazirYilYukleExecute(yil); });
+    }
+}
+
+void TAnaFormF::HazirYilYukleExecute(int yil) {
+    for (TBellekTablo* tablo : {&T.YsAyar_T, &T.SigGrup_T}) {
+        if (TNvGenelCmp::DsKontrol(*tablo, 0)) {
+            tablo->Post();
+        }
+    }
+    const QList<HazirYillar::TYil> yillar = HazirYillar::Listele(HazirYillar::Dizin(NvGenelCmp->ProgramDizini()));
+    const auto bulunan =
+        std::find_if(yillar.begin(), yillar.end(), [yil](const HazirYillar::TYil& y) { return y.Yil == yil; });
+    if (bulunan == yillar.end()) {
+        BilgiVer(QStringLiteral("%1 yılının hazır yasal sabitleri bulunamadı. Hazır yıllar: %2.")
+                     .arg(yil)
+                     .arg(HazirYillar::YilMetni(yillar)));
+        return;
+    }
+    if (SoruKutusu(QStringLiteral("%1 yılının yasal sabitleri yüklenecek: iki dönemin yasal sabitleri ve sigorta "
+                                  "gruplarının oranları %1 yılınınkilerle değiştirilecek, bu sayfalarda yaptığınız "
+                                  "değişiklikler kaybolacak.\r\nDevam etmek istiyor musunuz?")
+                       .arg(yil),
+                   MB_ICONQUESTION, MB_DEFBUTTON2) == IDNO) {
+        return;
+    }
+    HazirYillar::TYuklemeOzeti ozet;
+    if (const TSonuc sonuc = HazirYillar::Yukle(T, bulunan->Dizin, ozet); !sonuc) {
+        BilgiVer(sonuc.Hata);
+        return;
+    }
+    SigortaGrupDoldur();
+    sTabControl1Change();
+    QString mesaj = QStringLiteral("%1 yılının yasal sabitleri yüklendi: %2 dönem, %3 sigorta grubu.")
+                        .arg(yil)
+                        .arg(ozet.DonemSayisi)
+                        .arg(ozet.GrupSayisi);
+    if (!ozet.YeniGruplar.isEmpty()) {
+        mesaj += QStringLiteral("\nYeni grup: %1.").arg(ozet.YeniGruplar.join(QStringLiteral(", ")));
+    }
+    if (!ozet.DokunulmayanGruplar.isEmpty()) {
+        mesaj += QStringLiteral("\n%1 yılında olmayan grup olduğu gibi kaldı: %2.")
+                     .arg(yil)
+                     .arg(ozet.DokunulmayanGruplar.join(QStringLiteral(", ")));
+    }
+    BilgiVer(mesaj);
 }
 
 // The commands are the grid menus' shared ones; this menu keeps layouts in the data folder.

@@ -4,6 +4,7 @@
 #include "data/NvStorage.h"
 #include "onlineui/YasalSabitGuncelle.h"
 #include "payroll/BordroMotoru.h"
+#include "widgets/TarihliDegerTablosu.h"
 
 #include <QWidget>
 
@@ -12,6 +13,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
@@ -55,6 +57,8 @@ public:
     void HakkindaExecute();
     void SurumKontrolExecute();
     void BtnGUNCELLEClick();
+    // Replaces both periods' constants and the groups' rates with those of a shipped year, after asking.
+    void HazirYilYukleExecute(int yil);
     // The web update, made on first use.
     TYasalSabitGuncelle& YasalSabitGuncelleyici();
     // Shows the date of the last update from the settings store.
@@ -94,6 +98,12 @@ private:
     QFrame* BannerSeridi();
     // tutar: an amount, which gets the amount display format.
     TDBEdit* Editor(TVeriKaynagi* kaynak, const TAlan& alan, bool tutar = false);
+    QScrollArea* KaydirmaAlani(const char* ad, QWidget* ebeveyn);
+    // A group with the table of the later values of the editors' fields and its buttons Ekle and Sil (named
+    // "Btn" + ad + "Ekle" / "Sil"; the table ad + "Degerler").
+    QGroupBox* DegisiklikGrubu(const QString& baslik, const char* ad, TVeriKaynagi* kaynak,
+                               const QList<TDBEdit*>& editorler, TTarihliDegerTablosu::TAyAraligi aralik, int yukseklik,
+                               QWidget* ebeveyn, TTarihliDegerTablosu*& tablo);
 
     void FormShow();
     void FormatlariAyarla();
@@ -108,8 +118,15 @@ private:
     void Ozellestir(TNVRXDBGrid& grid);
     void RxDBCalcEdit2Change();
     void DBCheckBox10Click();
-    // The allowance does not exist in a period with the minimum-wage exemptions.
+    // The allowance does not exist in a period with the minimum-wage exemptions: the group is enabled while a
+    // period of the year still has the allowance.
     void AgiGrubunuAyarla();
+    // The tooltips that tell which rule of private pension and insurance the shown period uses.
+    void KuralIpuclariniAyarla();
+    // The shipped years in the menu of "Hazır Yıl Yükle…".
+    void HazirYilMenusunuDoldur();
+    // The tooltips of the editors whose field has dated values.
+    void TarihliIpuclariniAyarla(const QList<TDBEdit*>& editorler);
 
     TBordroTablolari T;
     TBordroMotoru Motor{T};
@@ -155,14 +172,24 @@ private:
     TDBOnayKutusu* CheckES_AGI;
     TDBEdit* EditCOCUK_AGI;
     TDBOnayKutusu* CheckISV_INDIRIMI;
+    TDBOnayKutusu* CheckAU_DESTEGI;
+    TDBEdit* EditHAYAT_SIGORTASI;
+    TDBEdit* EditBIREYSEL_EMEKLILIK;
     TDBOnayKutusu* CheckAU_ISTISNASI;
     TDBEdit* EditISYERI_KES_ORANI;
     QPushButton* BtnGUNCELLE;
+    QPushButton* BtnHAZIRYIL;
+    QMenu* MenuHazirYil;
+    TTarihliDegerTablosu* DonemIciDegerler;
+    TTarihliDegerTablosu* GrupIciDegerler;
+    QList<TDBEdit*> FSabitEditorleri;
+    QList<TDBEdit*> FGrupEditorleri;
     QLabel* LabelGUNCTRH;
     TNVRXDBGrid* NVRXDBGrid4;
     QMenu* PopupGrid;
 
     QList<TDBEdit*> FEditorler;
+    QVariant FMaas2Onceki; // 2.Dönem's value when the entry into 1.Dönem began
     bool FGosterildi = false;
     int FBannerYuksekligi = 62;
 };

@@ -11,7 +11,7 @@ namespace GirdiAlanlari {
 
 namespace {
 
-const std::array<TGirdiAlani, 15> Liste = {{
+const std::array<TGirdiAlani, 16> Liste = {{
     {"--maas1", "TUTAR", "MAAS_1", "1.Dönem Maaşı (varsayılan: 1. dönemin SSK Matrah Tabanı)"},
     {"--maas2", "TUTAR", "MAAS_2", "2.Dönem Maaşı (verilmezse --maas1)"},
     {"--tip", "1|2", "HESAPLAMA_TIPI", "1 = Brüt'ten Net'e, 2 = Net'ten Brüt'e (varsayılan 1)", 1, 2},
@@ -28,6 +28,9 @@ const std::array<TGirdiAlani, 15> Liste = {{
     {"--grup", "AD", "PERSONEL_GRUBU", "Hesaplama Grubu (varsayılan: ilk sigorta grubu)"},
     {"--isv-indirimi", "0|1", "ISV_INDIRIMI",
      "5510 İşveren İndirimi: grubun indirim oranı kadar işveren primi düşülür\n(varsayılan 0)"},
+    {"--au-destegi", "0|1", "AU_DESTEGI",
+     "Asgari Ücret Desteği: dönemin destek tutarı işverene maliyetten düşülür (en çok\nayın işveren primleri kadar; "
+     "varsayılan 0)"},
 }};
 
 constexpr qsizetype AciklamaSutunu = 24;

@@ -6,6 +6,7 @@
 #include "cli/SonucYazici.h"
 #include "cli/TopluHesap.h"
 #include "common/SayiBicim.h"
+#include "data/HazirYillar.h"
 #include "data/NvGenelU.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,28 @@ namespace HesapKomutu {
 
 namespace {
 
+QString YillarDizini() {
+    return HazirYillar::Dizin(QCoreApplication::applicationDirPath());
+}
+
+// The folder of a shipped year given as --yil.
+QString YilDizini(const QString& metin) {
+    const QList<HazirYillar::TYil> yillar = HazirYillar::Listele(YillarDizini());
+    bool sayi = false;
+    const int yil = metin.trimmed().toInt(&sayi);
+    for (const HazirYillar::TYil& y : yillar) {
+        if (sayi && y.Yil == yil) {
+            return y.Dizin;
+        }
+    }
+    throw EKomutHatasi{QStringLiteral("--yil %1: bu yılın hazır yasal sabitleri yok; olan yıllar: %2.")
+                           .arg(HataMetni(metin), HazirYillar::YilMetni(yillar))};
+}
+
 QString Yardim() {
     return QStringLiteral(R"YARDIM(Kullanım:
   kelvarin-hesap [SEÇENEKLER]
-  kelvarin-hesap --toplu GIRDI.csv [--veri-dizini KLASÖR] [--json | --csv]
+  kelvarin-hesap --toplu GIRDI.csv [--veri-dizini KLASÖR | --yil YYYY] [--json | --csv]
 
 Bir çalışanın on iki aylık bordrosunu pencerenin "Hesapla (F2)" komutu gibi hesaplar. Yasal sabitler ve
 sigorta grupları veri klasöründen, pencerenin açılışta yüklediği gibi okunur; hiçbir dosya yazılmaz.
@@ -29,7 +48,11 @@ Seçenekler:
   --veri-dizini KLASÖR  veri klasörü (varsayılan: programın yanında yazılabilir bir Data klasörü varsa o,
                         yoksa kurulu programın ~/.local/share/kelvarin/Data klasörü; o da yoksa kurulumla gelen
                         share/kelvarin/Data)
-)YARDIM") + GirdiAlanlari::SecenekYardimi() +
+  --yil YYYY            programla gelen bir yılın yasal sabitleri ve sigorta gruplarıyla hesaplar
+                        (%1); --veri-dizini ile birlikte kullanılamaz
+)YARDIM")
+               .arg(HazirYillar::YilMetni(HazirYillar::Listele(YillarDizini()))) +
+           GirdiAlanlari::SecenekYardimi() +
            QStringLiteral(R"YARDIM(  --json                sonuç JSON olarak
   --csv                 sonuç CSV olarak (alan adları, nokta ondalık, tam duyarlık)
   --toplu DOSYA         CSV dosyasındaki her çalışanı hesaplar: başlık satırı Pers_T alan adlarıdır
@@ -51,6 +74,8 @@ enum class TBicim { Tablo, Json, Csv };
 
 int Calistir_(const QStringList& argumanlar, TCikti& cikti, QTextStream& hata) {
     QString veriDizini;
+    QString yil;
+    bool yilVerildi = false;
     QString topluDosya;
     TBicim bicim = TBicim::Tablo;
     std::vector<std::pair<const GirdiAlanlari::TGirdiAlani*, QString>> girdiler; // option, its text
@@ -74,6 +99,9 @@ int Calistir_(const QStringList& argumanlar, TCikti& cikti, QTextStream& hata) {
             bicim = TBicim::Csv;
         } else if (arguman == u"--veri-dizini") {
             veriDizini = deger();
+        } else if (arguman == u"--yil") {
+            yil = deger();
+            yilVerildi = true;
         } else if (arguman == u"--toplu") {
             topluDosya = deger();
         } else {
@@ -88,6 +116,12 @@ int Calistir_(const QStringList& argumanlar, TCikti& cikti, QTextStream& hata) {
     }
     if (!topluDosya.isEmpty() && !girdiler.empty()) {
         throw EKomutHatasi{QStringLiteral("--toplu ile tek çalışan seçenekleri birlikte kullanılamaz.")};
+    }
+    if (yilVerildi) {
+        if (!veriDizini.isEmpty()) {
+            throw EKomutHatasi{QStringLiteral("--yil ile --veri-dizini birlikte kullanılamaz.")};
+        }
+        veriDizini = YilDizini(yil);
     }
     QString temelDizin;
     if (veriDizini.isEmpty()) {

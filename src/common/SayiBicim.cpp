@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace SayiBicim {
 
@@ -118,13 +119,18 @@ QString GenelBicim(double deger, const QLocale& yerel) {
     if (std::isinf(deger))
         return deger < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (deger == 0)
-        return QStringLiteral("0");
+        return std::signbit(deger) ? QStringLiteral("-0") : QStringLiteral("0");
 
-    // Fifteen significant digits, correctly rounded: "d.dddddddddddddde+XX".
-    const QString bilimsel = QString::number(std::fabs(deger), 'e', 14);
+    // The fewest significant digits that read back to the same double (at most 17): "d.ddde+XX". Fifteen
+    // would lose the last bits of some values, and the largest doubles would overflow on reading.
+    char tampon[32];
+    const std::to_chars_result yazilan =
+        std::to_chars(std::begin(tampon), std::end(tampon), std::fabs(deger), std::chars_format::scientific);
+    const QString bilimsel = QString::fromLatin1(tampon, yazilan.ptr - tampon);
     const qsizetype e = bilimsel.indexOf(u'e');
     QString rakam = bilimsel.first(e);
-    rakam.remove(1, 1);
+    if (rakam.size() > 1)
+        rakam.remove(1, 1);
     while (rakam.size() > 1 && rakam.endsWith(u'0'))
         rakam.chop(1);
     const int us = bilimsel.sliced(e + 1).toInt();

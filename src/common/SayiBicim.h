@@ -31,8 +31,9 @@ QLocale TurkceYerel();
 // shown without a minus; an exact tie rounds away from zero. An empty format gives the general format.
 QString BicimliYaz(double deger, const QString& bicim, const QLocale& yerel);
 
-// The general format: up to 15 significant digits, no grouping, the locale's decimal separator, an exponent
-// ("1E15", "1E-5") only where the plain form would need more than 15 digits.
+// The general format: the fewest significant digits that read back to the same double (15 for every value typed
+// with 15 digits or fewer, never more than 17), no grouping, the locale's decimal separator, an exponent ("1E15",
+// "1E-5") for values from 1E15 up and below 0.0001. Negative zero keeps its sign.
 QString GenelBicim(double deger, const QLocale& yerel = QLocale::c());
 
 // Reads a number written by GenelBicim with the C locale ("." decimal point, optional exponent, blanks around

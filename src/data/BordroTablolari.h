@@ -5,7 +5,9 @@
 #include <optional>
 
 // The four tables of a payroll calculation. Each list below is a table's fields in declared order (the order
-// the table files and the totals row follow): name, type, size of a String field, column title.
+// the table files and the totals row follow): name, type, size of a String field, column title. A period's and a
+// group's last field, TARIHLI_DEGERLER, holds the dated values of its other fields (data/TarihliDegerler.h) and
+// is never a line of its own in a file.
 
 #define KELVARIN_YSAYAR_ALANLARI(X)                                                                                    \
     X(YsAyar_T, MATRAH_TABAN, Float, 0, "SSK Matrah Tabanı")                                                           \
@@ -33,7 +35,11 @@
     X(YsAyar_T, AYKODU, Integer, 0, "")                                                                                \
     X(YsAyar_T, AU_ISTISNASI, Integer, 0, "Asgari Ücret İstisnası")                                                    \
     X(YsAyar_T, AU_ISCI_PRIM_ORANI, Float, 0, "")                                                                      \
-    X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")
+    X(YsAyar_T, AU_ISSIZLIK_ORANI, Float, 0, "")                                                                       \
+    X(YsAyar_T, BES_INDIRIMI, Integer, 0, "Bireysel Emeklilik İndirimi")                                               \
+    X(YsAyar_T, OZEL_SIGORTA_ORANI, Float, 0, "Özel Sigorta Sınırı %")                                                 \
+    X(YsAyar_T, AU_DESTEK_TUTARI, Float, 0, "Asgari Ücret Desteği")                                                    \
+    X(YsAyar_T, TARIHLI_DEGERLER, Memo, 0, "")
 
 #define KELVARIN_SIGGRUP_ALANLARI(X)                                                                                   \
     X(SigGrup_T, KES_GLVR, String, 1, "Gelir Vergisi Kesintisi")                                                       \
@@ -55,7 +61,8 @@
     X(SigGrup_T, ISV_ISSIZLIK_ORANI, Float, 0, "")                                                                     \
     X(SigGrup_T, ISCI_SGDP_ORANI, Float, 0, "")                                                                        \
     X(SigGrup_T, ISV_SGDP_ORANI, Float, 0, "")                                                                         \
-    X(SigGrup_T, ISV_5510IND_ORANI, Float, 0, "")
+    X(SigGrup_T, ISV_5510IND_ORANI, Float, 0, "")                                                                      \
+    X(SigGrup_T, TARIHLI_DEGERLER, Memo, 0, "")
 
 #define KELVARIN_PERS_ALANLARI(X)                                                                                      \
     X(Pers_T, MAAS_1, Float, 0, "1.Dönem Maaşı")                                                                       \
@@ -80,7 +87,8 @@
     X(Pers_T, HES_NETMAASI, Float, 0, "Net Maaşı")                                                                     \
     X(Pers_T, HES_ISV_MALIYETI, Float, 0, "İşverene Maliyeti")                                                         \
     X(Pers_T, ISV_INDIRIMI, Boolean, 0, "5510 İşveren İndirimi")                                                       \
-    X(Pers_T, BIRIKMIS_AU_MATRAHI, Float, 0, "")
+    X(Pers_T, BIRIKMIS_AU_MATRAHI, Float, 0, "")                                                                       \
+    X(Pers_T, AU_DESTEGI, Boolean, 0, "Asgari Ücret Desteği")
 
 #define KELVARIN_BORDRO_ALANLARI(X)                                                                                    \
     X(Bordro_T, AY_KODU, Integer, 0, "Ay Kodu")                                                                        \
@@ -109,7 +117,8 @@
     X(Bordro_T, ISVERENE_MALIYET, Float, 0, "İşverene Maliyet")                                                        \
     X(Bordro_T, GV_ISTISNASI, Float, 0, "GV İstisnası")                                                                \
     X(Bordro_T, DMVR_ISTISNASI, Float, 0, "Damga Vr.İst.")                                                             \
-    X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")
+    X(Bordro_T, ISV_5510_INDIRIMI, Float, 0, "İşv.İndirimi")                                                           \
+    X(Bordro_T, AU_DESTEK, Float, 0, "AÜ Desteği")
 
 // Owns the four tables and their field objects (Pers_TMAAS_1, Bordro_TNET_ODENEN ...). The window and the
 // command-line calculator each own one; the hooks run the same in both.

@@ -22,6 +22,11 @@ inline constexpr int EnFazlaKayit = 10000;
 TSonuc Yukle(TBellekTablo& tablo, const QString& yol);
 TSonuc MetindenYukle(TBellekTablo& tablo, const QString& metin);
 
+// For a file the user's data lives in: like Yukle, but the file counts only when it loads whole. It fails, with
+// the reason, when the file cannot be read or is over the bound, is no table file (it holds bytes no text has),
+// holds no record, or a record is refused; what loaded before stays in the table.
+TSonuc TamYukle(TBellekTablo& tablo, const QString& yol);
+
 // Replaces the file with the whole table. A pending edit is committed first; the current record stays current.
 TSonuc Kaydet(TBellekTablo& tablo, const QString& yol);
 QString Metin(TBellekTablo& tablo);

@@ -3,11 +3,14 @@
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
 #include "common/ProgramKimligi.h"
+#include "common/Saat.h"
 #include "common/SayiBicim.h"
 #include "data/BordroTablolari.h"
 #include "data/NvStorage.h"
 #include "data/TabloDosyasi.h"
+#include "data/TarihliDegerler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -40,17 +43,63 @@ QString TemelDeger(const QStringList& satirlar, const QString& ad) {
 
 namespace {
 
+// A line's name: the text before its first '='; empty for a line without one.
+QStringView SatirAdi(QStringView satir) {
+    const qsizetype esittir = satir.indexOf(u'=');
+    return esittir >= 0 ? satir.left(esittir) : QStringView();
+}
+
+// The field a line is about: its name, or the name before '@' of a dated value.
+QString SatirAlani(QStringView satir) {
+    const QStringView ad = SatirAdi(satir);
+    QString alan;
+    int ay = 0;
+    return TarihliDegerler::AnahtarCoz(ad, alan, ay) ? alan : ad.toString();
+}
+
+bool BolumSatiri(QStringView satir, QStringView* ad = nullptr) {
+    const QStringView kirpik = satir.trimmed();
+    if (kirpik.size() < 2 || kirpik.front() != u'[' || kirpik.back() != u']') {
+        return false;
+    }
+    if (ad != nullptr) {
+        *ad = kirpik.mid(1, kirpik.size() - 2).trimmed();
+    }
+    return true;
+}
+
+// The dated values a period's lines give one field, in the period's months; first line of a month wins.
+TTarihliListe DonemTarihlileri(const QStringList& satirlar, const QString& alan, int donemKodu, bool& adlandi) {
+    TTarihliListe liste;
+    for (const QString& satir : satirlar) {
+        QString ad;
+        int ay = 0;
+        if (!TarihliDegerler::AnahtarCoz(SatirAdi(satir), ad, ay) || ad.compare(alan, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const QString deger = satir.mid(satir.indexOf(u'=') + 1);
+        if (deger.isEmpty() || ay < TarihliDegerler::DonemIlkAyi(donemKodu) ||
+            ay > TarihliDegerler::DonemSonAyi(donemKodu)) {
+            continue;
+        }
+        adlandi = true;
+        TarihliDegerler::Ekle(liste, ay, SayiBicim::MetinSayiyaCevir(deger));
+    }
+    return liste;
+}
+
 // The fields both shipped base files carry; a set without one of them leaves a period without premiums or tax.
 const char* const GerekliAlanlar[] = {
     "MATRAH_TABAN", "MATRAH_TAVAN", "MATRAH_TABAN_OCAK", "MTS_TUTAR1",    "MTS_TUTAR2",    "MTS_TUTAR3",
     "MTS_TUTAR4",   "MTS_TUTAR5",   "MTS_ORAN1",         "MTS_ORAN2",     "MTS_ORAN3",     "MTS_ORAN4",
     "MTS_ORAN5",    "DMVR_ORANI",   "SAKATLIK_TUT1",     "SAKATLIK_TUT2", "SAKATLIK_TUT3", "ISYERI_KES_ORANI"};
 // Checked only when the file carries them: the unused brackets and the fields of newer law.
-const char* const SecimlikAlanlar[] = {"MTS_TUTAR6",   "MTS_TUTAR7",         "MTS_ORAN6",        "MTS_ORAN7",
-                                       "AU_ISTISNASI", "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI"};
-const char* const YuzdeAlanlari[] = {"MTS_ORAN1",          "MTS_ORAN2",        "MTS_ORAN3", "MTS_ORAN4",
-                                     "MTS_ORAN5",          "MTS_ORAN6",        "MTS_ORAN7", "ISYERI_KES_ORANI",
-                                     "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI"};
+const char* const SecimlikAlanlar[] = {"MTS_TUTAR6",         "MTS_TUTAR7",         "MTS_ORAN6",         "MTS_ORAN7",
+                                       "AU_ISTISNASI",       "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI", "BES_INDIRIMI",
+                                       "OZEL_SIGORTA_ORANI", "AU_DESTEK_TUTARI"};
+const char* const YuzdeAlanlari[] = {"MTS_ORAN1",          "MTS_ORAN2",         "MTS_ORAN3",         "MTS_ORAN4",
+                                     "MTS_ORAN5",          "MTS_ORAN6",         "MTS_ORAN7",         "ISYERI_KES_ORANI",
+                                     "AU_ISCI_PRIM_ORANI", "AU_ISSIZLIK_ORANI", "OZEL_SIGORTA_ORANI"};
 
 QString Ad(const char* ad) {
     return QString::fromLatin1(ad);
@@ -65,9 +114,8 @@ QString GosterilenDeger(const QString& deger) {
     return deger.trimmed().size() > 40 ? metin + QStringLiteral("…") : metin;
 }
 
-} // namespace
-
-TSonuc TemelDosyaDogrula(const QStringList& satirlar) {
+// The checks of TemelDosyaDogrula on the lines of one period.
+TSonuc DonemDogrula(const QStringList& satirlar) {
     // The lenient reader turns any text into a number; a value it would have to guess at is refused here.
     static const QRegularExpression sayi(QStringLiteral("^\\s*(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?\\s*$"));
     QMap<QString, double> degerler;
@@ -124,6 +172,24 @@ TSonuc TemelDosyaDogrula(const QStringList& satirlar) {
     if (istisna != degerler.cend() && *istisna != 0 && *istisna != 1) {
         return TSonuc::Hatali(QStringLiteral("AU_ISTISNASI 0 ya da 1 olmalı"));
     }
+    const auto bes = degerler.constFind(QStringLiteral("BES_INDIRIMI"));
+    if (bes != degerler.cend() && *bes != 0 && *bes != 1) {
+        return TSonuc::Hatali(QStringLiteral("BES_INDIRIMI 0 ya da 1 olmalı"));
+    }
+    return TSonuc::Tamam();
+}
+
+} // namespace
+
+TSonuc TemelDosyaDogrula(const QStringList& satirlar) {
+    // Each period as the window builds it: the second one with what a [DONEM7] section gives it.
+    if (TSonuc birinci = DonemDogrula(DonemSatirlari(satirlar, 1)); !birinci) {
+        return birinci;
+    }
+    if (TSonuc ikinci = DonemDogrula(DonemSatirlari(satirlar, 7)); !ikinci) {
+        ikinci.Hata = QStringLiteral("2.dönem: ") + ikinci.Hata;
+        return ikinci;
+    }
     return TSonuc::Tamam();
 }
 
@@ -134,17 +200,109 @@ void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& sat
         ysAyar.Append();
     }
     const TAlan aykodu = ysAyar.FieldByName(QStringLiteral("AYKODU"));
+    const TAlan tasiyici = ysAyar.FindField(TarihliDegerler::AlanAdi);
     aykodu.SetAsInteger(donemKodu);
     for (int i = 0; i < ysAyar.FieldCount(); ++i) {
-        if (i == aykodu.Index()) {
+        if (i == aykodu.Index() || i == tasiyici.Index()) {
             continue;
         }
-        const QString deger = TemelDeger(satirlar, ysAyar.AlanTanimi(i).Ad);
+        const TAlan alan = ysAyar.Fields(i);
+        const QString deger = TemelDeger(satirlar, alan.FieldName());
         if (!deger.isEmpty()) {
-            ysAyar.Fields(i).SetAsFloat(SayiBicim::MetinSayiyaCevir(deger));
+            alan.SetAsFloat(SayiBicim::MetinSayiyaCevir(deger));
+        }
+        bool tarihliVar = false;
+        const TTarihliListe tarihli = DonemTarihlileri(satirlar, alan.FieldName(), donemKodu, tarihliVar);
+        // The file's timeline of the field replaces the record's.
+        if (tasiyici.Gecerli() && (!deger.isEmpty() || tarihliVar)) {
+            TarihliDegerler::Yaz(alan, tarihli);
         }
     }
     ysAyar.Post();
+}
+
+QStringList DonemSatirlari(const QStringList& satirlar, int donemKodu) {
+    QStringList ortak;
+    QStringList donem7;
+    bool icinde = false;
+    for (const QString& satir : satirlar) {
+        QStringView bolum;
+        if (BolumSatiri(satir, &bolum)) {
+            icinde = bolum.compare(u"DONEM7", Qt::CaseInsensitive) == 0;
+            if (icinde) {
+                continue;
+            }
+        }
+        (icinde ? donem7 : ortak) << satir;
+    }
+    if (donemKodu != 7) {
+        return ortak;
+    }
+    QStringList adlar7;
+    for (const QString& satir : donem7) {
+        adlar7 << SatirAlani(satir);
+    }
+    // The second period's own lines first: the first line of a name wins.
+    QStringList sonuc = donem7;
+    QStringList gorulen;
+    for (const QString& satir : ortak) {
+        const QString alan = SatirAlani(satir);
+        if (alan.isEmpty() || gorulen.contains(alan, Qt::CaseInsensitive) ||
+            adlar7.contains(alan, Qt::CaseInsensitive)) {
+            continue;
+        }
+        gorulen << alan;
+        // The value texts by month, the first line of a month winning; a map keeps them in month order.
+        QMap<int, QString> aylar;
+        for (const QString& s : ortak) {
+            QString ad;
+            int ay = 0;
+            const QString deger = s.mid(s.indexOf(u'=') + 1);
+            if (TarihliDegerler::AnahtarCoz(SatirAdi(s), ad, ay) && ad.compare(alan, Qt::CaseInsensitive) == 0 &&
+                !deger.isEmpty() && ay >= 2 && !aylar.contains(ay)) {
+                aylar.insert(ay, deger);
+            }
+        }
+        QString temmuz = TemelDeger(ortak, alan);
+        for (auto ay = aylar.cbegin(); ay != aylar.cend() && ay.key() <= 7; ++ay) {
+            temmuz = ay.value();
+        }
+        if (!temmuz.isEmpty()) {
+            sonuc << alan + u'=' + temmuz;
+        }
+        for (auto ay = aylar.lowerBound(8); ay != aylar.cend(); ++ay) {
+            sonuc << TarihliDegerler::Anahtar(alan, ay.key()) + u'=' + ay.value();
+        }
+    }
+    return sonuc;
+}
+
+void DonemDisiTarihlileriAt(TBellekTablo& ysAyar) {
+    const TAlan tasiyici = ysAyar.FindField(TarihliDegerler::AlanAdi);
+    const TAlan aykodu = ysAyar.FindField(QStringLiteral("AYKODU"));
+    if (!tasiyici.Gecerli() || !aykodu.Gecerli()) {
+        return;
+    }
+    for (int k = 0; k < ysAyar.RecordCount(); ++k) {
+        const QString metin = ysAyar.Deger(k, tasiyici.Index()).Metin;
+        if (metin.isEmpty()) {
+            continue;
+        }
+        const int kod = int(ysAyar.Deger(k, aykodu.Index()).Sayi);
+        QString yeni = metin;
+        for (const QString& alan : TarihliDegerler::Alanlar(metin)) {
+            yeni = TarihliDegerler::Ayarla(yeni, alan,
+                                           TarihliDegerler::Kapsamda(TarihliDegerler::Oku(metin, alan),
+                                                                     TarihliDegerler::DonemIlkAyi(kod),
+                                                                     TarihliDegerler::DonemSonAyi(kod)));
+        }
+        if (yeni != metin) {
+            ysAyar.RecNoAyarla(k + 1);
+            ysAyar.Edit();
+            tasiyici.SetAsString(yeni);
+            ysAyar.Post();
+        }
+    }
 }
 
 QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const QString& ad) {
@@ -158,14 +316,20 @@ TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizin
     if (QFileInfo::exists(yol)) {
         const QStringList satirlar = TemelDosyaSatirlari(yol);
         if (donem == 1 || donem == -1) {
-            DonemKaydiAktar(ysAyar, 1, satirlar);
+            DonemKaydiAktar(ysAyar, 1, DonemSatirlari(satirlar, 1));
         }
         if (donem == 7 || donem == -1 || ysAyar.RecordCount() < 2) {
-            DonemKaydiAktar(ysAyar, 7, satirlar);
+            DonemKaydiAktar(ysAyar, 7, DonemSatirlari(satirlar, 7));
         }
     }
     ayarlar.DegerAyarla(YasalAyarSurumuAdi, ProgramKimligi::YasalAyarSurumu);
     return saltOkunur ? TSonuc::Tamam() : ayarlar.SaveValues();
+}
+
+void TYuklemeSonucu::Uyar(const QString& uyari) {
+    Uyarilar << uyari;
+    Basarili = false;
+    Hata += (Hata.isEmpty() ? QString() : QStringLiteral("\n")) + uyari;
 }
 
 namespace {
@@ -207,59 +371,158 @@ void HataEkle(TSonuc& toplam, const TSonuc& sonuc) {
     toplam.Hata += (toplam.Hata.isEmpty() ? QString() : QStringLiteral("\n")) + sonuc.Hata;
 }
 
-// The base file becomes the user file only when there is none; an existing file is never overwritten.
-void KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
-    QByteArray bayt;
-    if (QFileInfo::exists(hedef) || !QFileInfo::exists(kaynak) || !DosyaIslemleri::DosyaOku(kaynak, bayt)) {
-        return;
+void UyariEkle(TYuklemeSonucu& toplam, const TSonuc& sonuc) {
+    if (!sonuc) {
+        toplam.Uyar(sonuc.Hata);
     }
-    DosyaIslemleri::DosyaYaz(hedef, bayt);
+}
+
+// The base file becomes the user file only when there is none; an existing file is never overwritten.
+TSonuc KopyaYoksaOlustur(const QString& kaynak, const QString& hedef) {
+    QByteArray bayt;
+    if (QFileInfo::exists(hedef) || !QFileInfo::exists(kaynak)) {
+        return TSonuc::Tamam();
+    }
+    if (TSonuc okuma = DosyaIslemleri::DosyaOku(kaynak, bayt); !okuma) {
+        return okuma;
+    }
+    return DosyaIslemleri::DosyaYaz(hedef, bayt);
+}
+
+// What stands in for a user file: the base file, when there is one.
+QString Yerine(const QString& temelYol, const QString& temelAd, const QString& ne) {
+    return QFileInfo::exists(temelYol)
+               ? QStringLiteral("%1 temel dosya %2 ile yüklendi").arg(ne, temelAd)
+               : QStringLiteral("temel dosya %1 de bulunmadığından %2 boş kaldı").arg(temelAd, ne);
+}
+
+// A file the program ships or copies: what loads is used, a failure is told with the file's name.
+void TemelYukle(TBellekTablo& tablo, const QString& yol, const QString& ad, TYuklemeSonucu& sonuc) {
+    const TSonuc yukleme = TabloDosyasi::Yukle(tablo, yol);
+    if (!yukleme) {
+        sonuc.Uyar(QStringLiteral("%1 eksiksiz yüklenemedi: %2. Yüklenebilen %3 kayıtla devam ediliyor.")
+                       .arg(ad, yukleme.Hata)
+                       .arg(tablo.RecordCount()));
+    }
+}
+
+// Loads a user table file whole, or else keeps it out of the way (not read only) and says so; true when it
+// loaded. The caller then goes on as without the file: temelAciklama tells the user what takes its place.
+bool KullaniciDosyasiYukle(TBellekTablo& tablo, const QString& veriDizini, const QString& ad,
+                           const QString& temelAciklama, bool saltOkunur, TYuklemeSonucu& sonuc) {
+    const QString yol = veriDizini + ad;
+    const TSonuc yukleme = TabloDosyasi::TamYukle(tablo, yol);
+    if (yukleme) {
+        return true;
+    }
+    tablo.EmptyTable();
+    QString ne;
+    if (saltOkunur) {
+        ne = QStringLiteral("Dosya kullanılmadı");
+    } else {
+        const QString ek = QStringLiteral(".bozuk-") + Saat::Simdi().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString yeniYol;
+        const TSonuc kenara = DosyaIslemleri::KenaraAl(yol, ek, yeniYol);
+        ne = kenara ? QStringLiteral("Dosya silinmedi, \"%1\" adıyla saklandı").arg(QFileInfo(yeniYol).fileName())
+                    : QStringLiteral("Dosya kenara da alınamadı (%1)").arg(kenara.Hata);
+    }
+    sonuc.Uyar(QStringLiteral("%1 eksiksiz yüklenemedi: %2. %3; %4.").arg(ad, yukleme.Hata, ne, temelAciklama));
+    return false;
 }
 
 } // namespace
 
-TSonuc Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar, const TYuklemeSecenekleri& secenekler,
-             const QString& temelDizin) {
-    TSonuc sonuc;
-    const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
+void GeciciDosyalariSil(const QString& veriDizini) {
+    // The six characters QSaveFile puts behind the name of the file it replaces.
+    static const QRegularExpression gecici(
+        QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$")
+            .arg(QStringList{YasalSabitDosyasi, YasalSabitKullaniciDosyasi, SigortaGrupDosyasi,
+                             SigortaGrupKullaniciDosyasi, AyarDosyasi}
+                     .join(u'|')
+                     .replace(u'.', QStringLiteral("\\."))));
+    const QDir dizin(veriDizini);
+    for (const QFileInfo& dosya : dizin.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (gecici.match(dosya.fileName()).hasMatch()) {
+            QFile::remove(dosya.filePath());
+        }
+    }
+}
 
+TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage& ayarlar,
+                     const TYuklemeSecenekleri& secenekler, const QString& temelDizin) {
+    TYuklemeSonucu sonuc;
+    const bool saltOkunur = secenekler.SaltOkunur;
+    if (!saltOkunur) {
+        GeciciDosyalariSil(veriDizini);
+    }
+
+    const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
     t.YsAyar_T.Open();
     bool temeldenKuruldu = false;
-    if (QFileInfo::exists(yasalKullanici)) {
-        HataEkle(sonuc, TabloDosyasi::Yukle(t.YsAyar_T, yasalKullanici));
-    } else {
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
+    if (!QFileInfo::exists(yasalKullanici) ||
+        !KullaniciDosyasiYukle(t.YsAyar_T, veriDizini, YasalSabitKullaniciDosyasi,
+                               Yerine(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi), YasalSabitDosyasi,
+                                      QStringLiteral("yasal sabitler")),
+                               saltOkunur, sonuc)) {
+        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
         temeldenKuruldu = true;
     }
     if (!SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
-        if (!secenekler.SaltOkunur) {
+        if (!saltOkunur) {
             QFile::remove(yasalKullanici);
         }
-        HataEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, secenekler.SaltOkunur, temelDizin));
+        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
         temeldenKuruldu = true;
     }
     if (temeldenKuruldu) {
-        HataEkle(sonuc, TemelDosyaUyarisi(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi)));
+        UyariEkle(sonuc, TemelDosyaUyarisi(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi)));
     }
+    DonemDisiTarihlileriAt(t.YsAyar_T);
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);
 
     t.SigGrup_T.Open();
     const QString grupTemel = TemelDosya(veriDizini, temelDizin, SigortaGrupDosyasi);
     const QString grupKullanici = veriDizini + SigortaGrupKullaniciDosyasi;
-    if (secenekler.SaltOkunur) {
-        HataEkle(sonuc, TabloDosyasi::Yukle(t.SigGrup_T, QFileInfo::exists(grupKullanici) ? grupKullanici : grupTemel));
-    } else {
-        KopyaYoksaOlustur(grupTemel, grupKullanici);
-        HataEkle(sonuc, TabloDosyasi::Yukle(t.SigGrup_T, grupKullanici));
+    if (QFileInfo::exists(grupKullanici) &&
+        KullaniciDosyasiYukle(t.SigGrup_T, veriDizini, SigortaGrupKullaniciDosyasi,
+                              Yerine(grupTemel, SigortaGrupDosyasi, QStringLiteral("sigorta grupları")), saltOkunur,
+                              sonuc)) {
+        return sonuc;
     }
+    if (!saltOkunur) {
+        const TSonuc kopya = KopyaYoksaOlustur(grupTemel, grupKullanici);
+        if (kopya) {
+            TemelYukle(t.SigGrup_T, grupKullanici, SigortaGrupKullaniciDosyasi, sonuc);
+            return sonuc;
+        }
+        // Without the copy the groups still come from the base file for this run; the exit tries the user file
+        // again.
+        sonuc.Uyar(QStringLiteral("%1, %2 olarak kopyalanamadı: %3. Sigorta grupları bu çalışmada doğrudan %1 "
+                                  "dosyasından alındı.")
+                       .arg(SigortaGrupDosyasi, SigortaGrupKullaniciDosyasi, kopya.Hata));
+    }
+    TemelYukle(t.SigGrup_T, grupTemel, SigortaGrupDosyasi, sonuc);
     return sonuc;
 }
 
 TSonuc Kaydet(TBordroTablolari& t, const QString& veriDizini) {
     TSonuc sonuc;
-    HataEkle(sonuc, TabloDosyasi::Kaydet(t.YsAyar_T, veriDizini + YasalSabitKullaniciDosyasi));
-    HataEkle(sonuc, TabloDosyasi::Kaydet(t.SigGrup_T, veriDizini + SigortaGrupKullaniciDosyasi));
+    for (const auto& [tablo, ad] : {std::pair<TBellekTablo*, QString>{&t.YsAyar_T, YasalSabitKullaniciDosyasi},
+                                    std::pair<TBellekTablo*, QString>{&t.SigGrup_T, SigortaGrupKullaniciDosyasi}}) {
+        // An unchanged pending insert goes; a changed one is a record and is written. A pending record that
+        // cannot be posted is reported by the save itself.
+        try {
+            if (tablo->Active()) {
+                tablo->CheckBrowseMode();
+            }
+        } catch (const EVeriHatasi&) {
+        }
+        if (tablo->Active() && tablo->RecordCount() == 0) {
+            continue;
+        }
+        HataEkle(sonuc, TabloDosyasi::Kaydet(*tablo, veriDizini + ad));
+    }
     return sonuc;
 }
 

@@ -38,8 +38,20 @@ TSonuc TemelDosyaDogrula(const QStringList& satirlar);
 QString TemelDeger(const QStringList& satirlar, const QString& ad);
 
 // Writes the period record c (1 or 7) of the legal constants from the base file's lines: an existing record is
-// updated, a missing one appended. AYKODU stays c whatever the file says.
+// updated, a missing one appended. AYKODU stays c whatever the file says. Lines "NAME@m=value" with m a later
+// month of the period (2..6, or 8..12) are the field's dated values; a field the lines give a value replaces its
+// dated values with theirs.
 void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& satirlar);
+
+// The base file's lines that serve one period. Lines outside a "[DONEM7]" section serve both periods as one
+// timeline over the year; those inside serve the second period alone and replace, field by field, what the
+// others give it. For the second period a field's value is the one in force in July: the latest dated value of
+// months 2..7, else its plain value; its dated values of months 8..12 follow. A file without "[DONEM7]" gives
+// the first period all its lines.
+QStringList DonemSatirlari(const QStringList& satirlar, int donemKodu);
+
+// Drops the dated values of every period record that lie outside the months of its period.
+void DonemDisiTarihlileriAt(TBellekTablo& ysAyar);
 
 // A base file: the data folder's own copy when it has one, else the shipped one in the base folder (empty: the
 // data folder itself).
@@ -53,18 +65,34 @@ TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizin
 
 struct TYuklemeSecenekleri {
     int SeciliDonem = 1;     // AYKODU of the period tab shown
-    bool SaltOkunur = false; // read only: no file is written, copied or deleted
+    bool SaltOkunur = false; // read only: no file is written, copied, moved or deleted
 };
 
-// Start: the legal constants from the user file (or the base file), the layout-version rule, the shown period
-// made current, the insurance groups from their user file (made from the base file when missing). temelDizin
-// holds the shipped base files for a data folder without its own; empty: the data folder itself. Periods built from
-// a base file that does not validate are kept, and the fault is part of the result.
-TSonuc Yukle(TBordroTablolari& tablolar, const QString& veriDizini, TNvStorage& ayarlar,
-             const TYuklemeSecenekleri& secenekler = {}, const QString& temelDizin = {});
+// What the start has to tell: each warning names the file and what was done, in Turkish. The start goes on
+// with what it could load; the window shows every warning in one message once it is open. Taken as a TSonuc it
+// fails when there is any, with one warning a line, for callers that only pass the text on.
+struct TYuklemeSonucu : TSonuc {
+    QStringList Uyarilar;
 
-// Exit: both user table files replaced. Each failure is reported; the second file is written even when the
-// first fails.
+    void Uyar(const QString& uyari);
+};
+
+// Start: the program's temporary files left by an interrupted write are removed; the legal constants come from
+// the user file (or the base file), the layout-version rule applies, the shown period is made current, the
+// insurance groups come from their user file (made from the base file when missing). A user file that does not
+// load whole is moved aside as <name>.bozuk-YYYYMMDD-HHMMSS, before anything is written, and the start goes on
+// as without it; read only, it is left where it is and not used. temelDizin holds the shipped base files for a
+// data folder without its own; empty: the data folder itself. Periods built from a base file that does not
+// validate are kept, and the fault is one of the warnings.
+TYuklemeSonucu Yukle(TBordroTablolari& tablolar, const QString& veriDizini, TNvStorage& ayarlar,
+                     const TYuklemeSecenekleri& secenekler = {}, const QString& temelDizin = {});
+
+// The temporary files an interrupted replacement of one of the program's own files leaves in the data folder
+// (<file>.XXXXXX beside it); removed at start.
+void GeciciDosyalariSil(const QString& veriDizini);
+
+// Exit: both user table files replaced. An empty table writes nothing: its user file would hide the base file
+// at the next start. Each failure is reported; the second file is written even when the first fails.
 TSonuc Kaydet(TBordroTablolari& tablolar, const QString& veriDizini);
 
 } // namespace VeriDosyalari

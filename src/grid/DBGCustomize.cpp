@@ -22,36 +22,6 @@ namespace {
 constexpr int Genislik = 432;
 constexpr int Yukseklik = 477;
 
-// The properties that trade places between two columns when a line moves. Field name and visibility come from
-// the lines themselves; the font colour, title font colour, alignment and drop-down rows stay where they are.
-struct TTasinan {
-    QString TitleCaption;
-    QFont Font;
-    QFont TitleFont;
-    TRenk Color;
-    TRenk TitleColor;
-    int Width;
-    bool ReadOnly;
-    int ButtonStyle;
-    QStringList PickList;
-};
-
-TTasinan Al(const TGridSutunu& s) {
-    return {s.TitleCaption, s.Font, s.TitleFont, s.Color, s.TitleColor, s.Width, s.ReadOnly, s.ButtonStyle, s.PickList};
-}
-
-void Yaz(TGridSutunu& s, const TTasinan& t) {
-    s.TitleCaption = t.TitleCaption;
-    s.Font = t.Font;
-    s.TitleFont = t.TitleFont;
-    s.Color = t.Color;
-    s.TitleColor = t.TitleColor;
-    s.Width = t.Width;
-    s.ReadOnly = t.ReadOnly;
-    s.ButtonStyle = t.ButtonStyle;
-    s.PickList = t.PickList;
-}
-
 QIcon FontSimgesi(const QFont& yazi) {
     QPixmap resim(16, 16);
     resim.fill(Qt::transparent);
@@ -166,7 +136,7 @@ TCustomizeForm::TCustomizeForm(TNVRXDBGrid& grid, QWidget* ebeveyn) : QDialog(eb
     setTabOrder(CheckBox1, RxCalcEdit1);
 
     connect(CheckListBox1, &QListWidget::itemSelectionChanged, this, &TCustomizeForm::CheckListBox1Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TCustomizeForm::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TCustomizeForm::CheckBox1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TCustomizeForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TCustomizeForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TCustomizeForm::BitBtn5Click);
@@ -248,17 +218,14 @@ void TCustomizeForm::Tasi(int yon) {
     if (k < 0 || komsu < 0 || komsu >= CheckListBox1->count() || komsu >= sutunlar.Sutunlar.size()) {
         return;
     }
-    const TTasinan eskiK = Al(sutunlar.Sutunlar[k]);
-    const TTasinan eskiKomsu = Al(sutunlar.Sutunlar[komsu]);
-
     QListWidgetItem* satir = CheckListBox1->takeItem(k);
     CheckListBox1->insertItem(komsu, satir);
     CheckListBox1->setCurrentItem(satir);
     CheckListBox1->setFocus();
 
+    // The column goes with its line as a whole: colours, fonts, width, alignment and all.
+    sutunlar.Sutunlar.swapItemsAt(k, komsu);
     SatirlariOku(sutunlar);
-    Yaz(sutunlar.Sutunlar[komsu], eskiK);
-    Yaz(sutunlar.Sutunlar[k], eskiKomsu);
     RxDBGrid1->SetColumns(sutunlar);
 }
 

@@ -1,7 +1,9 @@
 #include "grid/GridAktarim.h"
 
+#include "common/DosyaIslemleri.h"
 #include "grid/GridModeli.h"
 #include "grid/NVRXDBGrid.h"
+#include "payroll/TutarGosterimi.h"
 #include "widgets/VeriKaynagi.h"
 
 #include <QCoreApplication>
@@ -11,7 +13,7 @@
 #include <QStatusBar>
 
 QString TAktarimSutunu::Metin(const QLocale& yerel) const {
-    return Alan.Gecerli() ? Alan.DisplayText(yerel) : QString();
+    return Alan.Gecerli() ? GosterimMetni(Alan, yerel) : QString();
 }
 
 QList<TAktarimSutunu> AktarimSutunlari(const TNVRXDBGrid& grid) {
@@ -97,7 +99,8 @@ TSonuc AktarimCihazaYaz(QIODevice& hedef, const QByteArray& icerik) {
     for (qint64 yazilan = 0; yazilan < icerik.size();) {
         const qint64 n = hedef.write(icerik.constData() + yazilan, icerik.size() - yazilan);
         if (n <= 0) {
-            return TSonuc::Hatali(QStringLiteral("Aktarım yazılamadı: %1").arg(hedef.errorString()));
+            return TSonuc::Hatali(
+                QStringLiteral("Aktarım yazılamadı: %1").arg(DosyaIslemleri::HataNedeni(hedef.errorString())));
         }
         yazilan += n;
     }

@@ -5,6 +5,7 @@
 #include "common/SayiBicim.h"
 #include "grid/GridAktarim.h"
 #include "grid/NVRXDBGrid.h"
+#include "payroll/TutarGosterimi.h"
 #include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
 
@@ -154,7 +155,7 @@ TSonuc CalismaKitabiDoldur(TNVRXDBGrid& grid, const QString& yol, const TKitapSe
                 if (SayiAlani(alan)) {
                     // Zero and negative amounts leave the cell empty.
                     if (alan.AsFloat() > 0) {
-                        gorunen = alan.DisplayText(yerel);
+                        gorunen = GosterimMetni(alan, yerel);
                         yaz(worksheet_write_number(sayfa, satir, sutun, GosterilenSayi(alan, gorunen, yerel), bicim));
                     }
                 } else if (alan.DataType() == TAlanTipi::Boolean) {

@@ -2,6 +2,7 @@
 
 #include "common/SayiBicim.h"
 #include "grid/NVRXDBGrid.h"
+#include "payroll/TutarGosterimi.h"
 #include "widgets/VeriKaynagi.h"
 
 TGridModeli::TGridModeli(TNVRXDBGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
@@ -80,7 +81,7 @@ QVariant TGridModeli::data(const QModelIndex& indeks, int rol) const {
         }
         const QLocale yerel = SayiBicim::TurkceYerel();
         if (sayi && !tanim->DisplayFormat.isEmpty()) {
-            return SayiBicim::BicimliYaz(d.Sayi, tanim->DisplayFormat, yerel);
+            return TutarMetni(d.Sayi, tanim->DisplayFormat, yerel);
         }
         switch (tanim->Tip) {
         case TAlanTipi::Float:

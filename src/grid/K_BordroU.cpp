@@ -61,7 +61,8 @@ const TTasarim Tasarim[] = {{"AY_KODU", "Ay Kodu", 52, Renk::clWindow, Renk::clW
                             {"BIREYSEL_EMEKLILIK", "Bireysel Emeklilik", 110, Renk::clWindow, Renk::clWindowText},
                             {"GV_ISTISNASI", "GV İstisnası", 90, Renk::clWindow, Renk::clWindowText},
                             {"DMVR_ISTISNASI", "Damga Vr.İst.", 90, Renk::clWindow, Renk::clWindowText},
-                            {"ISV_5510_INDIRIMI", "İşv.İndirimi", 90, Renk::clWindow, Renk::clWindowText}};
+                            {"ISV_5510_INDIRIMI", "İşv.İndirimi", 90, Renk::clWindow, Renk::clWindowText},
+                            {"AU_DESTEK", "AÜ Desteği", 90, Renk::clWindow, Renk::clWindowText}};
 
 // The width of a column the table gives none.
 constexpr int VarsayilanGenislik = 100;

@@ -555,6 +555,13 @@ bool TNVRXDBGrid::eventFilter(QObject* nesne, QEvent* olay) {
         if (!KeyVK_END && tus->key() == Qt::Key_End && (tus->modifiers() & Qt::ControlModifier)) {
             return true;
         }
+        // Tab leaves a read-only grid, which has no cell to go on to for editing; Ctrl+Tab leaves any grid. The
+        // arrow keys move between cells.
+        if (nesne == FGorunum && (tus->key() == Qt::Key_Tab || tus->key() == Qt::Key_Backtab) &&
+            (FReadOnly || (tus->modifiers() & Qt::ControlModifier))) {
+            focusNextPrevChild(tus->key() == Qt::Key_Tab && !(tus->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         if (nesne == FGorunum && DuzenleyiciyeVer(*tus)) {
             return true;
         }

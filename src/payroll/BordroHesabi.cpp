@@ -1,6 +1,7 @@
 #include "payroll/BordroHesabi.h"
 
 #include "common/SayiBicim.h"
+#include "data/TarihliDegerler.h"
 #include "payroll/Yuvarlama.h"
 
 #include <array>
@@ -36,11 +37,40 @@ struct EAyAramaSiniri {
     double Hedef;
 };
 
+template <class TYapi> TYapi TarihliKayit(const TYapi& kayit, int ay, int ilkAy, int sonAy) {
+    const QString& metin = kayit.TARIHLI_DEGERLER.Deger;
+    if (kayit.TARIHLI_DEGERLER.Bos || metin.isEmpty()) {
+        return kayit;
+    }
+    TYapi s = kayit;
+    AlanlariGez(s, [&](int, auto& alan, const char* ad, TAlanTipi, int) {
+        using T = std::decay_t<decltype(alan.Deger)>;
+        if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int>) {
+            for (const TTarihliDeger& t :
+                 TarihliDegerler::Kapsamda(TarihliDegerler::Oku(metin, QString::fromLatin1(ad)), ilkAy, sonAy)) {
+                if (t.Ay <= ay) {
+                    alan = T(t.Deger);
+                }
+            }
+        }
+    });
+    return s;
+}
+
 std::array<double, 7> Oranlar(const TDonem& d) {
     return {d.MTS_ORAN1, d.MTS_ORAN2, d.MTS_ORAN3, d.MTS_ORAN4, d.MTS_ORAN5, d.MTS_ORAN6, d.MTS_ORAN7};
 }
 
 } // namespace
+
+TDonem AyinKaydi(const TDonem& donem, int ay) {
+    const int kod = donem.AYKODU;
+    return TarihliKayit(donem, ay, TarihliDegerler::DonemIlkAyi(kod), TarihliDegerler::DonemSonAyi(kod));
+}
+
+TSigortaGrubu AyinKaydi(const TSigortaGrubu& grup, int ay) {
+    return TarihliKayit(grup, ay, 2, 12);
+}
 
 void TBordroHesabi::GrupAyarla(const TSigortaGrubu& grup) {
     FGrup = grup;
@@ -327,8 +357,20 @@ void TBordroHesabi::AylikSatirHesapla() {
 void TBordroHesabi::OzelSigortaBesHesapla() {
     TBordroSatiri& s = Satir;
     const double brut = s.BRUT_UCRET;
-    const double sigorta = Kucuk(FPersonel.HAYAT_SIGORTASI, brut / 100 * 5);
-    s.OZEL_SIGORTA = Yuvarla(Kucuk(sigorta, YillikTaban - FPersonel.BIRIKMIS_OZEL_SIG));
+    if (FDonem.OZEL_SIGORTA_ORANI.Bos) {
+        const double sigorta = Kucuk(FPersonel.HAYAT_SIGORTASI, brut / 100 * 5);
+        s.OZEL_SIGORTA = Yuvarla(Kucuk(sigorta, YillikTaban - FPersonel.BIRIKMIS_OZEL_SIG));
+    } else {
+        // The law since 2013: up to the period's share of the month's gross, and over the year up to the yearly
+        // amount of the minimum wage.
+        const double sigorta = Kucuk(FPersonel.HAYAT_SIGORTASI, brut / 100 * FDonem.OZEL_SIGORTA_ORANI);
+        s.OZEL_SIGORTA = Yuvarla(Kucuk(sigorta, YillikAsgariUcret - FPersonel.BIRIKMIS_OZEL_SIG));
+    }
+    if (!FDonem.BES_INDIRIMI.Bos && FDonem.BES_INDIRIMI == 0) {
+        // Since 2013 the pension contribution is not deducted from the tax base.
+        s.BIREYSEL_EMEKLILIK = 0.0;
+        return;
+    }
     double pay = brut / 100 * 10 - s.OZEL_SIGORTA;
     if (!(pay > 0)) {
         pay = 0;
@@ -357,6 +399,26 @@ void TBordroHesabi::IsverenPayiHesapla() {
     }
 }
 
+void TBordroHesabi::AsgariUcretDestegiHesapla() {
+    TBordroSatiri& s = Satir;
+    if (!FPersonel.AU_DESTEGI || FDonem.AU_DESTEK_TUTARI.Bos) {
+        return;
+    }
+    // Only workers insured in the long-term branches count: a group without an employer's old-age premium
+    // (retired workers paying the support premium, apprentices) gets no support.
+    if (!(FGrup.ISV_YASLILIK_ORANI > 0)) {
+        return;
+    }
+    // The support is set off against what the employer owes the social security of the month, after the
+    // incentive; a full month of 30 days.
+    double primler = Yuvarla(s.SSK_PRIMI_ISVEREN) + Yuvarla(s.SSK_ISSIZLIK_ISVEREN);
+    if (FPersonel.ISV_INDIRIMI) {
+        primler = primler - s.ISV_5510_INDIRIMI;
+    }
+    const double tutar = Yuvarla(FDonem.AU_DESTEK_TUTARI / 30 * 30);
+    s.AU_DESTEK = Buyuk(Yuvarla(Kucuk(tutar, primler)), 0);
+}
+
 void TBordroHesabi::IsvereneMaliyetHesapla() {
     TBordroSatiri& s = Satir;
     s.ISVERENE_MALIYET = Yuvarla(s.NET_ODENEN) + Yuvarla(s.SSK_PRIMI) + Yuvarla(s.SSK_ISSIZLIK_PRIMI) +
@@ -365,11 +427,20 @@ void TBordroHesabi::IsvereneMaliyetHesapla() {
     if (FPersonel.ISV_INDIRIMI) {
         s.ISVERENE_MALIYET = s.ISVERENE_MALIYET - s.ISV_5510_INDIRIMI;
     }
+    if (!s.AU_DESTEK.Bos) {
+        s.ISVERENE_MALIYET = s.ISVERENE_MALIYET - s.AU_DESTEK;
+    }
 }
 
 void TBordroHesabi::AyHesapla(const TYilGirdisi& girdi, int ay, TBordroSatiri& satir) {
-    if (ay == 1 || &girdi.AyinDonemi(ay) != &girdi.AyinDonemi(ay - 1)) {
-        DonemAyarla(girdi.AyinDonemi(ay));
+    const TDonem& donem = girdi.AyinDonemi(ay);
+    if (FDonemTarihli[ay <= 6 ? 0 : 1]) {
+        DonemAyarla(AyinKaydi(donem, ay));
+    } else if (ay == 1 || &donem != &girdi.AyinDonemi(ay - 1)) {
+        DonemAyarla(donem);
+    }
+    if (FGrupTarihli) {
+        GrupAyarla(AyinKaydi(girdi.Grup, ay));
     }
     AsgariUcretIstisnasiHesapla();
     Satir = TBordroSatiri();
@@ -446,6 +517,7 @@ void TBordroHesabi::AyHesapla(const TYilGirdisi& girdi, int ay, TBordroSatiri& s
     OzelSigortaBesHesapla();
     AylikSatirHesapla();
     IsverenPayiHesapla();
+    AsgariUcretDestegiHesapla();
     IsvereneMaliyetHesapla();
 
     p.BIRIKMIS_GV_2 = p.BIRIKMIS_GV_2 + s.GV_MATRAHI;
@@ -476,6 +548,15 @@ TYilSonucu TBordroHesabi::YillikHesapla(const TYilGirdisi& girdi) {
     GrupAyarla(girdi.Grup);
     OcakTabani = girdi.OcakTabani;
     YillikTaban = girdi.OcakTabani * 12;
+    FDonemTarihli = {!girdi.Donem1.TARIHLI_DEGERLER.Deger.isEmpty(), !girdi.Donem2.TARIHLI_DEGERLER.Deger.isEmpty()};
+    FGrupTarihli = !girdi.Grup.TARIHLI_DEGERLER.Deger.isEmpty();
+    YillikAsgariUcret = 0;
+    for (int ay = 1; ay <= 12; ++ay) {
+        const TDonem& donem = girdi.AyinDonemi(ay);
+        YillikAsgariUcret =
+            YillikAsgariUcret +
+            (FDonemTarihli[ay <= 6 ? 0 : 1] ? double(AyinKaydi(donem, ay).MATRAH_TABAN) : double(donem.MATRAH_TABAN));
+    }
     try {
         for (int ay = 1; ay <= 12; ++ay) {
             AyHesapla(girdi, ay, sonuc.Satirlar[size_t(ay - 1)]);

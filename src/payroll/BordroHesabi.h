@@ -15,10 +15,16 @@ struct TYilGirdisi {
     TSigortaGrubu Grup;
     TPersonel Personel;
 
-    // The constants month ay (1 to 12) is computed with: a value that came to vary by month would give each
-    // month a record of its own here.
+    // The record of the period month ay (1 to 12) belongs to, with its plain values. The run gives a record
+    // with dated values a record of its own for every month (AyinKaydi).
     const TDonem& AyinDonemi(int ay) const { return ay <= 6 ? Donem1 : Donem2; }
 };
+
+// A period or a group as it stands in month ay: each field with dated values (TARIHLI_DEGERLER) takes the one
+// with the latest month not after ay, among the months ilkAy..sonAy a value of the record may start in. A record
+// without dated values comes back as it is.
+TDonem AyinKaydi(const TDonem& donem, int ay);
+TSigortaGrubu AyinKaydi(const TSigortaGrubu& grup, int ay);
 
 // What a run gives: the twelve months and the totals row, and the personnel record with the accumulators of
 // the year and January's results. When Sonuc failed, nothing else is meant to be used.
@@ -85,6 +91,9 @@ public:
     void AylikSatirHesapla();
     void OzelSigortaBesHesapla();
     void IsverenPayiHesapla();
+    // The employer's minimum-wage support of the month (AU_DESTEK), where the period has an amount and the
+    // personnel record the switch: the amount, never more than the employer's premiums of the month.
+    void AsgariUcretDestegiHesapla();
     void IsvereneMaliyetHesapla();
 
     // The twelve months and the totals row. A search that reaches its bound fails the run with a message
@@ -93,10 +102,12 @@ public:
     // The totals row of the twelve months: every Float field summed in row order.
     static TBordroSatiri YilSonuToplami(const std::array<TBordroSatiri, 13>& satirlar);
 
-    // The run's values: January's premium-base floor and twelve of it; the month's premium and tax bases as
-    // the latest AylikSatirHesapla left them.
+    // The run's values: January's premium-base floor and twelve of it; the yearly amount of the minimum wage
+    // (the floors of the twelve months); the month's premium and tax bases as the latest AylikSatirHesapla left
+    // them.
     double OcakTabani = 0;
     double YillikTaban = 0;
+    double YillikAsgariUcret = 0;
     double AyPrimMatrahi = 0;
     double AyVergiMatrahi = 0;
 
@@ -133,6 +144,9 @@ private:
     bool FDamga = false;
     bool FIsKazasi = false;
     bool FCirak = false;
+    // The periods and the group of the run that have dated values, so a month gets a record of its own.
+    std::array<bool, 2> FDonemTarihli{};
+    bool FGrupTarihli = false;
 };
 
 // A net-to-gross search that did not end within its bound.

@@ -1,5 +1,7 @@
 #include "widgets/BalonIpucu.h"
 
+#include "widgets/ErisimRolu.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QPainter>
@@ -22,6 +24,8 @@ TBalonIpucu::TBalonIpucu(QWidget* sahip)
     : QWidget(sahip, Qt::ToolTip | Qt::FramelessWindowHint), FSimge(new QLabel(this)), FBaslik(new QLabel(this)),
       FMetin(new QLabel(this)) {
     setObjectName(QStringLiteral("BalonIpucu"));
+    // A screen reader announces an alert by itself; the header is its name, the text its description.
+    ErisimRoluAyarla(staticMetaObject.className(), QAccessible::AlertMessage);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     const int boyut = style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -59,12 +63,16 @@ QString TBalonIpucu::Metin() const {
 void TBalonIpucu::Goster(QWidget* kontrol, const QString& baslik, const QString& metin, int sureMs) {
     FBaslik->setText(baslik);
     FMetin->setText(metin);
+    setAccessibleName(baslik);
+    setAccessibleDescription(metin);
     adjustSize();
     // The pointer sits at the middle of the control's top edge.
     QPoint uc = kontrol ? kontrol->mapToGlobal(QPoint(kontrol->width() / 2, 0)) : QCursor::pos();
     move(uc.x() - 24, uc.y() - height());
     show();
     raise();
+    QAccessibleEvent uyari(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&uyari);
     FZaman.start(sureMs);
 }
 

@@ -1,11 +1,14 @@
 #include "widgets/DBEdit.h"
 
 #include "common/SayiBicim.h"
+#include "payroll/TutarGosterimi.h"
 #include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -48,6 +51,40 @@ bool TDBEdit::SayiOku(const QString& metin, double& deger) {
     return tamam && std::isfinite(deger);
 }
 
+bool TDBEdit::Kabul(const QString& metin, double& deger, QString* neden) const {
+    if (!SayiOku(metin, deger)) {
+        if (neden != nullptr) {
+            *neden = QStringLiteral("'%1' geçerli bir sayı değil.").arg(metin.trimmed());
+        }
+        return false;
+    }
+    if (TutarEditoru && !SayiBicim::TutarSinirIcinde(deger)) {
+        if (neden != nullptr) {
+            *neden = SayiBicim::TutarSiniriMesaji;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TDBEdit::HepsiniKaydet(QWidget* kok) {
+    bool hepsi = true;
+    for (TDBEdit* e : kok->findChildren<TDBEdit*>()) {
+        hepsi = e->KaydaYaz() && hepsi;
+    }
+    return hepsi;
+}
+
+void TDBEdit::EnGenisMetin(const QString& metin) {
+    // As QLineEdit sizes itself: the text, its two-pixel margins and the cursor, then the style's frame.
+    const QMargins kenar = textMargins();
+    const QSize icerik(fontMetrics().horizontalAdvance(metin) + 2 * 2 + 1 + kenar.left() + kenar.right(),
+                       fontMetrics().height());
+    QStyleOptionFrame secenek;
+    initStyleOption(&secenek);
+    setMinimumWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &secenek, icerik, this).width());
+}
+
 void TDBEdit::Goster() {
     if (FDegisti && hasFocus()) {
         return; // the user's typing stays until it is written or undone
@@ -63,9 +100,9 @@ void TDBEdit::Goster() {
             metin = SayiBicim::GenelBicim(FAlan.AsFloat(), yerel);
         }
     } else if (!FGosterimBicimi.isEmpty()) {
-        metin = SayiBicim::BicimliYaz(FAlan.AsFloat(), FGosterimBicimi, yerel);
+        metin = TutarMetni(FAlan.AsFloat(), FGosterimBicimi, yerel);
     } else {
-        metin = FAlan.DisplayText(yerel);
+        metin = GosterimMetni(FAlan, yerel);
     }
     FGosteriliyor = true;
     setText(metin);
@@ -80,7 +117,10 @@ void TDBEdit::Yazildi() {
     if (tablo.State() != TTabloDurumu::Edit && tablo.State() != TTabloDurumu::Insert) {
         tablo.Edit();
     }
-    FDegisti = true;
+    if (!FDegisti) {
+        FDegisti = true;
+        emit duzenlemeBasladi();
+    }
 }
 
 bool TDBEdit::KaydaYaz() {
@@ -89,24 +129,27 @@ bool TDBEdit::KaydaYaz() {
     }
     FDegisti = false;
     const QString t = text().trimmed();
+    const auto reddet = [this](const QString& neden) {
+        Goster();
+        emit duzenlemeGeriAlindi();
+        BilgiVer(neden, 2, this);
+        return false;
+    };
     try {
         if (t.isEmpty()) {
             FAlan.Clear();
         } else if (FAlan.DataType() == TAlanTipi::Float || FAlan.DataType() == TAlanTipi::Integer) {
             double deger = 0;
-            if (!SayiOku(t, deger)) {
-                Goster();
-                BilgiVer(QStringLiteral("'%1' geçerli bir sayı değil.").arg(t), 2, this);
-                return false;
+            QString neden;
+            if (!Kabul(t, deger, &neden)) {
+                return reddet(neden);
             }
             FAlan.SetAsFloat(deger);
         } else {
             FAlan.SetAsString(t);
         }
     } catch (const EVeriHatasi& hata) {
-        Goster();
-        BilgiVer(hata.Mesaj(), 2, this);
-        return false;
+        return reddet(hata.Mesaj());
     }
     return true;
 }
@@ -128,6 +171,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Escape && FDegisti) {
         FDegisti = false;
         Goster();
+        emit duzenlemeGeriAlindi();
     }
     QLineEdit::keyPressEvent(olay);
 }

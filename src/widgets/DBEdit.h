@@ -22,12 +22,27 @@ public:
     QString DisplayFormat() const { return FGosterimBicimi; }
     int DecimalPlaces = 2;
 
-    // Writes the typed text into the field; false (and the field unchanged) when it is not a number.
+    // Writes the typed text into the field; false (and the field unchanged) when the editor does not accept it:
+    // the text goes back to the field's value and a balloon at the editor says why.
     bool KaydaYaz();
     bool Degisti() const { return FDegisti; }
 
+    // Whether a number field's editor takes the text, and its value: a number (SayiOku), and for an amount
+    // editor one within 0 … 999.999.999.999,99. neden receives the balloon's text when not.
+    bool Kabul(const QString& metin, double& deger, QString* neden = nullptr) const;
+
     // Reads an amount as typed: Turkish separators ("10.000,50"), or a plain "." decimal point ("10000.5").
     static bool SayiOku(const QString& metin, double& deger);
+
+    // Every editor below kok writes what was typed into it; false when one of them refused its text.
+    static bool HepsiniKaydet(QWidget* kok);
+
+    // Makes the editor at least wide enough to show the text whole in its current font.
+    void EnGenisMetin(const QString& metin);
+
+signals:
+    void duzenlemeBasladi();    // the first key of a new entry
+    void duzenlemeGeriAlindi(); // the entry was refused or undone: the field keeps its value
 
 protected:
     void focusInEvent(QFocusEvent* olay) override;

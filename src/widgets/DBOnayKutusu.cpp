@@ -2,9 +2,12 @@
 
 #include "widgets/VeriKaynagi.h"
 
+#include <QScopedValueRollback>
+
 TDBOnayKutusu::TDBOnayKutusu(const QString& baslik, TVeriKaynagi* kaynak, const TAlan& alan, QWidget* ebeveyn)
     : QCheckBox(baslik, ebeveyn), FKaynak(kaynak), FAlan(alan) {
-    connect(this, &QCheckBox::clicked, this, &TDBOnayKutusu::Tiklandi);
+    // Every change of the state, not only a click: the keyboard and a screen reader's toggle must count alike.
+    connect(this, &QCheckBox::toggled, this, &TDBOnayKutusu::Tiklandi);
     connect(kaynak, &TVeriKaynagi::veriDegisti, this, &TDBOnayKutusu::Goster);
     connect(kaynak, &TVeriKaynagi::alanDegisti, this, [this](int a) {
         if (a == FAlan.Index()) {
@@ -15,6 +18,8 @@ TDBOnayKutusu::TDBOnayKutusu(const QString& baslik, TVeriKaynagi* kaynak, const 
 }
 
 void TDBOnayKutusu::Goster() {
+    // Showing the field is no change of it; those who follow the box still hear of the new state.
+    const QScopedValueRollback gosteriliyor(FGosteriliyor, true);
     switch (FAlan.DataType()) {
     case TAlanTipi::String:
         setChecked(FAlan.AsString() == u"1");
@@ -30,6 +35,9 @@ void TDBOnayKutusu::Goster() {
 }
 
 void TDBOnayKutusu::Tiklandi(bool isaretli) {
+    if (FGosteriliyor) {
+        return;
+    }
     FKaynak->Tablo().Edit();
     switch (FAlan.DataType()) {
     case TAlanTipi::String:

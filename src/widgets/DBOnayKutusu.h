@@ -19,4 +19,5 @@ private:
 
     TVeriKaynagi* FKaynak;
     TAlan FAlan;
+    bool FGosteriliyor = false;
 };

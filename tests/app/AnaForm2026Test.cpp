@@ -114,21 +114,25 @@ TEST_F(AnaForm2026Test, F2ReproducesThePublishedFiguresOfJanuary2026) {
     }
 }
 
-// The allowance group follows the period the constants page shows; an empty field is a file from before.
-TEST_F(AnaForm2026Test, TheAllowanceGroupIsDisabledWhileTheShownPeriodHasTheExemption) {
+// The allowance group stays enabled while a month of the year still has the allowance, whichever period the
+// constants page shows; its tooltip names the periods. An empty field is a file from before the exemptions.
+TEST_F(AnaForm2026Test, TheAllowanceGroupIsEnabledWhileAnyPeriodHasNoExemption) {
     struct TDurum {
         const char* Ad;
         std::optional<int> Birinci, Ikinci;
         int Sekme;
         bool Acik;
+        const char* Ipucu;
     };
     const TDurum durumlar[] = {
-        {"first period with it, first shown", 1, 0, 0, false},
-        {"first period with it, second shown", 1, 0, 1, true},
-        {"second period with it, second shown", 0, 1, 1, false},
-        {"neither, first shown", 0, 0, 0, true},
-        {"empty fields of an older file", std::nullopt, std::nullopt, 0, true},
-        {"both, second shown", 1, 1, 1, false},
+        {"first period with it, first shown", 1, 0, 0, true, "yalnız 2.Dönem (Temmuz-Aralık) için"},
+        {"first period with it, second shown", 1, 0, 1, true, "yalnız 2.Dönem (Temmuz-Aralık) için"},
+        {"second period with it, first shown", 0, 1, 0, true, "yalnız 1.Dönem (Ocak-Haziran) için"},
+        {"second period with it, second shown", 0, 1, 1, true, "yalnız 1.Dönem (Ocak-Haziran) için"},
+        {"neither, first shown", 0, 0, 0, true, "her iki dönemde uygulanır"},
+        {"empty fields of an older file", std::nullopt, std::nullopt, 0, true, "her iki dönemde uygulanır"},
+        {"both, first shown", 1, 1, 0, false, "her iki dönemde de asgari ücret istisnası"},
+        {"both, second shown", 1, 1, 1, false, "her iki dönemde de asgari ücret istisnası"},
     };
     TAnaFormF& w = Ac();
     for (const TDurum& d : durumlar) {
@@ -139,7 +143,10 @@ TEST_F(AnaForm2026Test, TheAllowanceGroupIsDisabledWhileTheShownPeriodHasTheExem
         w.sTabControl1Change();
         EXPECT_EQ(Bul<QGroupBox>("AgiGrubu")->isEnabled(), d.Acik);
         EXPECT_EQ(Bul<TDBOnayKutusu>("DBCheckBox10")->isEnabled(), d.Acik);
-        EXPECT_EQ(Bul<TDBOnayKutusu>("CheckAU_ISTISNASI")->isChecked(), !d.Acik);
+        EXPECT_TRUE(Bul<QGroupBox>("AgiGrubu")->toolTip().contains(QString::fromUtf8(d.Ipucu)))
+            << Bul<QGroupBox>("AgiGrubu")->toolTip().toStdString();
+        const std::optional<int> gosterilen = d.Sekme == 0 ? d.Birinci : d.Ikinci;
+        EXPECT_EQ(Bul<TDBOnayKutusu>("CheckAU_ISTISNASI")->isChecked(), gosterilen == 1);
     }
 }
 
@@ -167,17 +174,19 @@ TEST_F(AnaForm2026Test, TheExemptionBoxWritesOneOrZeroAndTheAllowanceRuleHoldsWh
     EXPECT_EQ(w.Tablolar().YsAyar_TAU_ISTISNASI.AsInteger(), 1);
 }
 
-TEST_F(AnaForm2026Test, TheDetailWindowEndsWithTheExemptionsAndTheIncentive) {
+TEST_F(AnaForm2026Test, TheDetailWindowEndsWithTheExemptionsTheIncentiveAndTheSupport) {
     Ac();
     const QList<TGridSutunu> sutunlar = Bul<TK_BordroF>("K_BordroF")->NVRXDBGrid1->Columns().Sutunlar;
-    ASSERT_GE(sutunlar.size(), 3);
+    ASSERT_GE(sutunlar.size(), 4);
     const struct {
         const char* Alan;
         const char* Baslik;
-    } son[] = {
-        {"GV_ISTISNASI", "GV İstisnası"}, {"DMVR_ISTISNASI", "Damga Vr.İst."}, {"ISV_5510_INDIRIMI", "İşv.İndirimi"}};
-    for (int i = 0; i < 3; ++i) {
-        const TGridSutunu& s = sutunlar[sutunlar.size() - 3 + i];
+    } son[] = {{"GV_ISTISNASI", "GV İstisnası"},
+               {"DMVR_ISTISNASI", "Damga Vr.İst."},
+               {"ISV_5510_INDIRIMI", "İşv.İndirimi"},
+               {"AU_DESTEK", "AÜ Desteği"}};
+    for (int i = 0; i < 4; ++i) {
+        const TGridSutunu& s = sutunlar[sutunlar.size() - 4 + i];
         EXPECT_EQ(s.FieldName, QString::fromLatin1(son[i].Alan));
         EXPECT_EQ(s.TitleCaption, QString::fromUtf8(son[i].Baslik));
         EXPECT_EQ(s.Width, 90);

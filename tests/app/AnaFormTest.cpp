@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -266,16 +267,28 @@ TEST_F(AnaFormTest, ARunThatFailsEndsTheBusyStateAndTellsWhy) {
     EXPECT_EQ(w.findChild<TPanelFiltreA*>(TPanelFiltreA::Ad), nullptr);
 }
 
-TEST_F(AnaFormTest, ALoadErrorIsReportedAndTheWindowOpensWithWhatLoaded) {
+TEST_F(AnaFormTest, ADamagedUserFileIsToldOnceTheWindowIsOpenAndKeptAside) {
+    Saat::SaatAyarla([] { return QDateTime(QDate(2026, 12, 30), QTime(14, 15, 0)); });
     QFile f(VeriDizini() + QStringLiteral("SigortaGrup_USER.Ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[RecNo1]\r\nADI=NORMAL\r\nKES_GLVR=1\r\n\r\n[RecNo2]\r\nKES_DM=1\r\n\r\n");
+    const QByteArray bozuk("[RecNo1]\r\nADI=NORMAL\r\nKES_GLVR=1\r\n\r\n[RecNo2]\r\nKES_DM=1\r\n\r\n");
+    f.write(bozuk);
     f.close();
-    TAnaFormF& w = Ac();
-    EXPECT_TRUE(QTest::qWaitFor([] { return Diyalog::SonGosterilen().Metin.contains(u"must have a value"); }));
-    EXPECT_TRUE(Diyalog::SonGosterilen().Metin.contains(QStringLiteral("Field 'ADI' must have a value")));
-    EXPECT_EQ(Bul<TDBSecimKutusu>("ComboHSGRUBU")->count(), 1);
-    EXPECT_TRUE(w.isVisible());
+    BilgiVer(QStringLiteral("önceki"));
+    Pencere = new TAnaFormF(Klasor.path());
+    Pencere->show();
+    EXPECT_EQ(Diyalog::SonGosterilen().Metin, QStringLiteral("önceki")) << "nothing is shown before the window is up";
+    EXPECT_TRUE(QTest::qWaitFor([] { return Diyalog::SonGosterilen().Metin != QStringLiteral("önceki"); }));
+    Saat::SaatAyarla({});
+    const QString metin = Diyalog::SonGosterilen().Metin;
+    EXPECT_TRUE(
+        metin.contains(QStringLiteral("SigortaGrup_USER.Ini eksiksiz yüklenemedi: Field 'ADI' must have a value")))
+        << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("\"SigortaGrup_USER.Ini.bozuk-20261230-141500\" adıyla saklandı")))
+        << metin.toStdString();
+    EXPECT_EQ(DosyaBaytlari(VeriDizini() + QStringLiteral("SigortaGrup_USER.Ini.bozuk-20261230-141500")), bozuk);
+    EXPECT_EQ(Pencere->findChild<TDBSecimKutusu*>(QStringLiteral("ComboHSGRUBU"))->count(), 5) << "the base groups";
+    EXPECT_TRUE(Pencere->isVisible());
 }
 
 TEST_F(AnaFormTest, AWriteFailureAtExitLetsTheUserStayOrCloseAnyway) {
@@ -399,8 +412,10 @@ TEST_F(AnaFormTest, Screenshots) {
     w.grab().save(yol + QStringLiteral("ana_hesap.png"));
     QTest::keyClick(&w, Qt::Key_F6);
     w.grab().save(yol + QStringLiteral("ana_sabitler.png"));
+    Bul<QScrollArea>("SabitlerAlani")->widget()->grab().save(yol + QStringLiteral("ana_sabitler_tamami.png"));
     Bul<QTabWidget>("sPageControl1")->setCurrentIndex(1);
     w.grab().save(yol + QStringLiteral("ana_gruplar.png"));
+    Bul<QScrollArea>("GruplarAlani")->widget()->grab().save(yol + QStringLiteral("ana_gruplar_tamami.png"));
     QTest::keyClick(&w, Qt::Key_F5);
     QTest::keyClick(&w, Qt::Key_F4);
     Bul<TK_BordroF>("K_BordroF")->grab().save(yol + QStringLiteral("detay.png"));

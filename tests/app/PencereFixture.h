@@ -64,8 +64,9 @@ protected:
     }
 
     bool DagitimVerisi = true;
-    // Which shipped set is copied; the 2021 one unless a test asks for the current data.
-    QString VeriSeti = QStringLiteral(KELVARIN_DIST_DATA "/../Data2021");
+    // Which set is copied: the 2021 one with the pension, insurance and support fields empty (the rules as they
+    // stood before those fields), unless a test asks for another.
+    QString VeriSeti = QStringLiteral(KELVARIN_TEST_VERI "/Data2021");
     QTemporaryDir Klasor;
     TAnaFormF* Pencere = nullptr;
 };

@@ -101,8 +101,8 @@ TEST(GuncelVeri, TheTotalsRowSumsTheExemptionsAndTheIncentive) {
 TEST(GuncelVeri, EveryOutputEndsWithTheExemptionsAndTheIncentive) {
     const TKomutSonucu csv = GuncelCalistir({u"--csv"_s});
     ASSERT_EQ(csv.Kod, 0) << csv.Hata.toStdString();
-    EXPECT_TRUE(
-        csv.Cikti.section(u'\n', 0, 0).endsWith(u",ISVERENE_MALIYET,GV_ISTISNASI,DMVR_ISTISNASI,ISV_5510_INDIRIMI"))
+    EXPECT_TRUE(csv.Cikti.section(u'\n', 0, 0)
+                    .endsWith(u",ISVERENE_MALIYET,GV_ISTISNASI,DMVR_ISTISNASI,ISV_5510_INDIRIMI,AU_DESTEK"))
         << csv.Cikti.section(u'\n', 0, 0).toStdString();
 
     const TKomutSonucu tablo = GuncelCalistir({});
@@ -114,7 +114,7 @@ TEST(GuncelVeri, EveryOutputEndsWithTheExemptionsAndTheIncentive) {
     EXPECT_GT(gv, basliklar.indexOf(u"İşverene Maliyet")) << basliklar.toStdString();
     EXPECT_GT(damga, gv);
     EXPECT_GT(tesvik, damga);
-    EXPECT_TRUE(basliklar.endsWith(u"İşv.İndirimi")) << basliklar.toStdString();
+    EXPECT_TRUE(basliklar.endsWith(u"İşv.İndirimi  AÜ Desteği")) << basliklar.toStdString();
 
     const TKomutSonucu json = GuncelCalistir({u"--json"_s});
     ASSERT_EQ(json.Kod, 0) << json.Hata.toStdString();

@@ -21,9 +21,10 @@ struct TKomutSonucu {
     QString Hata;
 };
 
-// The 2021 set, whose published figures most tests check.
+// The 2021 set, whose published figures most tests check, with the pension, insurance and support fields empty:
+// the rules as they stood before those fields.
 inline QString DagitimVerisi() {
-    return QString::fromUtf8(KELVARIN_DIST_DATA "/../Data2021");
+    return QString::fromUtf8(KELVARIN_TEST_VERI "/Data2021");
 }
 
 inline bool KlasorKopyala(const QString& kaynak, const QString& hedef) {
@@ -45,10 +46,8 @@ inline QString VeriKopyasi() {
     return klasor.path() + u'/';
 }
 
-// Runs the calculator in-process on the shipped data; a later --veri-dizini in the arguments wins.
-inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
-    QStringList tam{QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), VeriKopyasi()};
-    tam << argumanlar;
+// Runs the calculator in-process with these arguments (the program's name first).
+inline TKomutSonucu KomutCalistir(const QStringList& tam) {
     TKomutSonucu sonuc;
     QTextStream cikti(&sonuc.Cikti);
     QTextStream hata(&sonuc.Hata);
@@ -56,6 +55,12 @@ inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
     cikti.flush();
     hata.flush();
     return sonuc;
+}
+
+// Runs the calculator in-process on the shipped data; a later --veri-dizini in the arguments wins.
+inline TKomutSonucu HesapCalistir(const QStringList& argumanlar) {
+    return KomutCalistir(QStringList{QStringLiteral("kelvarin-hesap"), QStringLiteral("--veri-dizini"), VeriKopyasi()}
+                         << argumanlar);
 }
 
 inline QJsonDocument JsonOku(const QString& metin) {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,14 +48,17 @@ TEST_F(DosyaIslemleriTest, NewFileGetsTheRequestedPermissions) {
     EXPECT_EQ(Izinler(yol), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-TEST_F(DosyaIslemleriTest, ReplacedFileKeepsItsOwnPermissions) {
+TEST_F(DosyaIslemleriTest, ReplacedFileKeepsItsOwnPermissionsUnlessOthersAreAskedFor) {
     const QString yol = Yol(u"Settings.Ini"_s);
-    const QFileDevice::Permissions eski = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const QFileDevice::Permissions eski =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(DosyaYaziBaytlari(yol, "eski"));
     ASSERT_TRUE(QFile::setPermissions(yol, eski));
 
-    ASSERT_TRUE(DosyaIslemleri::DosyaYaz(yol, "yeni", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(DosyaIslemleri::DosyaYaz(yol, "ikinci"));
     EXPECT_EQ(Izinler(yol), eski);
+    ASSERT_TRUE(DosyaIslemleri::DosyaYaz(yol, "yeni", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(Izinler(yol), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(DosyaBaytlari(yol), QByteArray("yeni"));
 }
 
@@ -83,7 +88,7 @@ TEST_F(DosyaIslemleriTest, FailedWriteLeavesTheOldFileAsItWas) {
             sonuc = DosyaIslemleri::DosyaYaz(yol, QByteArray(boy, 'x'));
         }
         EXPECT_FALSE(sonuc.Basarili);
-        EXPECT_EQ(sonuc.Hata, u"\"%1\" dosyası yazılamadı: File too large"_s.arg(yol));
+        EXPECT_EQ(sonuc.Hata, u"\"%1\" dosyası yazılamadı: dosya izin verilen boyu aşıyor (File too large)"_s.arg(yol));
         EXPECT_EQ(DosyaBaytlari(yol), eski);
         EXPECT_EQ(Dosyalar(FKlasor), QStringList{u"SigortaGrup_USER.Ini"_s});
     }
@@ -127,6 +132,81 @@ TEST_F(DosyaIslemleriTest, ReadFailsNamingTheFileAndLeavesNothingBehind) {
         EXPECT_TRUE(sonuc.Hata.startsWith(u"\"%1\" dosyası okunamadı: "_s.arg(d.Yol))) << sonuc.Hata.toStdString();
         EXPECT_EQ(okunan, QByteArray());
     }
+}
+
+struct TNedenDurumu {
+    const char* Ad;
+    QString Sistem;
+    QString Turkce; // empty: the text stays as it is
+};
+
+class HataNedeniTest : public testing::TestWithParam<TNedenDurumu> {};
+
+TEST_P(HataNedeniTest, GivesTheTurkishReasonWithTheSystemTextAsDetail) {
+    const TNedenDurumu& d = GetParam();
+    EXPECT_EQ(DosyaIslemleri::HataNedeni(d.Sistem),
+              d.Turkce.isEmpty() ? d.Sistem : d.Turkce + u" ("_s + d.Sistem + u')');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DosyaIslemleri, HataNedeniTest,
+    testing::Values(TNedenDurumu{"NoPermission", qt_error_string(EACCES), u"erişim izni yok"_s},
+                    TNedenDurumu{"NotPermitted", qt_error_string(EPERM), u"erişim izni yok"_s},
+                    TNedenDurumu{"ExistingFileNotWritable", u"Existing file /a/b is not writable"_s,
+                                 u"erişim izni yok"_s},
+                    TNedenDurumu{"DiskFull", qt_error_string(ENOSPC), u"diskte yer kalmadı"_s},
+                    TNedenDurumu{"QuotaFull", qt_error_string(EDQUOT), u"diskte yer kalmadı"_s},
+                    TNedenDurumu{"ReadOnly", qt_error_string(EROFS), u"dosya sistemi salt okunur"_s},
+                    TNedenDurumu{"IsAFolder", qt_error_string(EISDIR), u"bu adda bir klasör var"_s},
+                    TNedenDurumu{"QtSaysItIsAFolder", u"Filename refers to a directory"_s, u"bu adda bir klasör var"_s},
+                    TNedenDurumu{"NotAFolder", qt_error_string(ENOTDIR), u"yoldaki bir ad klasör değil"_s},
+                    TNedenDurumu{"NotFound", qt_error_string(ENOENT), u"dosya ya da klasör bulunamadı"_s},
+                    TNedenDurumu{"OtherTextsStay", qt_error_string(EIO), QString()}),
+    [](const testing::TestParamInfo<TNedenDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
+
+// The real failures, as the system reports them.
+TEST_F(DosyaIslemleriTest, CommonFailuresAreToldInTurkish) {
+    ASSERT_TRUE(DosyaYaziBaytlari(Yol(u"duz_dosya"_s), "icerik"));
+    ASSERT_TRUE(QDir(FKlasor.path()).mkdir(u"klasor.Ini"_s));
+    QByteArray okunan;
+    const struct {
+        const char* Ad;
+        TSonuc Sonuc;
+        const char* Neden;
+    } durumlar[] = {
+        {"write over a folder", DosyaIslemleri::DosyaYaz(Yol(u"klasor.Ini"_s), "x"), "bu adda bir klasör var"},
+        {"write below a file", DosyaIslemleri::DosyaYaz(Yol(u"duz_dosya/a.Ini"_s), "x"), "yoldaki bir ad klasör değil"},
+        {"write into a missing folder", DosyaIslemleri::DosyaYaz(Yol(u"yok/a.Ini"_s), "x"),
+         "dosya ya da klasör bulunamadı"},
+        {"read a folder", DosyaIslemleri::DosyaOku(Yol(u"klasor.Ini"_s), okunan), "bu adda bir klasör var"},
+        {"read a missing file", DosyaIslemleri::DosyaOku(Yol(u"yok.Ini"_s), okunan), "dosya ya da klasör bulunamadı"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        EXPECT_FALSE(d.Sonuc.Basarili);
+        const QString neden = d.Sonuc.Hata.section(u": "_s, 1);
+        EXPECT_TRUE(neden.startsWith(QString::fromUtf8(d.Neden) + u" ("_s)) << d.Sonuc.Hata.toStdString();
+        EXPECT_TRUE(neden.endsWith(u')')) << "the system's text follows as detail";
+    }
+}
+
+TEST_F(DosyaIslemleriTest, PuttingAsideRenamesInTheFolderAndNeverOverwritesAnEarlierOne) {
+    const QString yol = Yol(u"SigortaGrup_USER.Ini"_s);
+    const QString ek = u".bozuk-20261230-141500"_s;
+    QString yeni;
+    for (const char* icerik : {"birinci", "ikinci", "üçüncü"}) {
+        ASSERT_TRUE(DosyaYaziBaytlari(yol, icerik));
+        const TSonuc sonuc = DosyaIslemleri::KenaraAl(yol, ek, yeni);
+        ASSERT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
+        EXPECT_FALSE(QFile::exists(yol));
+        EXPECT_EQ(DosyaBaytlari(yeni), QByteArray(icerik));
+    }
+    EXPECT_EQ(Dosyalar(FKlasor), (QStringList{u"SigortaGrup_USER.Ini"_s + ek, u"SigortaGrup_USER.Ini"_s + ek + u"-2"_s,
+                                              u"SigortaGrup_USER.Ini"_s + ek + u"-3"_s}));
+
+    const TSonuc sonuc = DosyaIslemleri::KenaraAl(yol, ek, yeni);
+    EXPECT_FALSE(sonuc.Basarili);
+    EXPECT_TRUE(sonuc.Hata.contains(u"kenara alınamadı: dosya ya da klasör bulunamadı"_s)) << sonuc.Hata.toStdString();
 }
 
 } // namespace

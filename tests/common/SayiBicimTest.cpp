@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -71,7 +74,7 @@ struct TGenelDurumu {
 
 class GenelBicimTest : public testing::TestWithParam<TGenelDurumu> {};
 
-TEST_P(GenelBicimTest, WritesFifteenSignificantDigitsAtMost) {
+TEST_P(GenelBicimTest, WritesTheFewestDigitsThatReadBack) {
     const TGenelDurumu& d = GetParam();
     EXPECT_EQ(SayiBicim::GenelBicim(d.Deger, Yerel(d.Yerel)), d.Beklenen);
 }
@@ -84,29 +87,64 @@ INSTANTIATE_TEST_SUITE_P(
                     TGenelDurumu{"NineDigits", 999999999, TYerel::C, u"999999999"_s},
                     TGenelDurumu{"FifteenDigitsStayPlain", 999999999999999, TYerel::C, u"999999999999999"_s},
                     TGenelDurumu{"SixteenDigitsTakeAnExponent", 1e15, TYerel::C, u"1E15"_s},
-                    TGenelDurumu{"RoundingCarriesIntoTheExponent", 999999999999999.9, TYerel::C, u"1E15"_s},
-                    TGenelDurumu{"LongMantissa", 123456789012345678.0, TYerel::C, u"1.23456789012346E17"_s},
+                    TGenelDurumu{"SixteenDigitsBelowTheExponentStayPlain", 999999999999999.9, TYerel::C,
+                                 u"999999999999999.9"_s},
+                    TGenelDurumu{"LongMantissa", 123456789012345678.0, TYerel::C, u"1.2345678901234568E17"_s},
                     TGenelDurumu{"TenThousandthStaysPlain", 0.0001, TYerel::C, u"0.0001"_s},
                     TGenelDurumu{"HundredThousandthTakesAnExponent", 1e-5, TYerel::C, u"1E-5"_s},
                     TGenelDurumu{"SmallWithMantissa", -1.5e-7, TYerel::C, u"-1.5E-7"_s},
-                    TGenelDurumu{"BinaryNoiseIsRoundedAway", 0.1 + 0.2, TYerel::C, u"0.3"_s},
-                    TGenelDurumu{"Third", 1.0 / 3, TYerel::C, u"0.333333333333333"_s},
-                    TGenelDurumu{"TwoThirdsRoundsUp", 2.0 / 3, TYerel::C, u"0.666666666666667"_s},
+                    TGenelDurumu{"TypedTenthsStayShort", 0.3, TYerel::C, u"0.3"_s},
+                    TGenelDurumu{"BinaryNoiseIsKept", 0.1 + 0.2, TYerel::C, u"0.30000000000000004"_s},
+                    TGenelDurumu{"Third", 1.0 / 3, TYerel::C, u"0.3333333333333333"_s},
+                    TGenelDurumu{"TwoThirds", 2.0 / 3, TYerel::C, u"0.6666666666666666"_s},
+                    TGenelDurumu{"UnroundedPremium", 7185.764999999999, TYerel::C, u"7185.764999999999"_s},
+                    TGenelDurumu{"LargestDouble", -1.7976931348623157e308, TYerel::C, u"-1.7976931348623157E308"_s},
                     TGenelDurumu{"Negative", -1000.5, TYerel::C, u"-1000.5"_s},
-                    TGenelDurumu{"Zero", 0, TYerel::C, u"0"_s}, TGenelDurumu{"NegativeZero", -0.0, TYerel::C, u"0"_s},
+                    TGenelDurumu{"Zero", 0, TYerel::C, u"0"_s},
+                    TGenelDurumu{"NegativeZeroKeepsItsSign", -0.0, TYerel::C, u"-0"_s},
                     TGenelDurumu{"TurkishDecimalComma", 837.5, TYerel::Turkce, u"837,5"_s},
                     TGenelDurumu{"TurkishHasNoGrouping", 1234567.25, TYerel::Turkce, u"1234567,25"_s},
                     TGenelDurumu{"TurkishExponent", 1.5e-7, TYerel::Turkce, u"1,5E-7"_s}),
     [](const testing::TestParamInfo<TGenelDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
-TEST(SayiBicimGenel, CLocaleTextReadsBackToTheSameValue) {
-    for (const double x : {2.5, 837.5, 0.14, 1000.5, 7500.0, -12.34, 1e-5, 1.5e-7, 1e15, 123456789.123456}) {
-        SCOPED_TRACE(x);
-        double okunan = 0;
-        ASSERT_TRUE(SayiBicim::GenelBicimOku(SayiBicim::GenelBicim(x), okunan));
-        EXPECT_EQ(okunan, x);
-    }
+struct TGeriOkumaDurumu {
+    const char* Ad;
+    double Deger;
+};
+
+class GenelBicimGeriOkumaTest : public testing::TestWithParam<TGeriOkumaDurumu> {};
+
+// Bits, not ==: negative zero equals zero.
+TEST_P(GenelBicimGeriOkumaTest, WhatIsWrittenReadsBackToTheSameBits) {
+    const double x = GetParam().Deger;
+    const QString metin = SayiBicim::GenelBicim(x);
+    double okunan = 12345;
+    ASSERT_TRUE(SayiBicim::GenelBicimOku(metin, okunan)) << metin.toStdString();
+    EXPECT_EQ(std::bit_cast<quint64>(okunan), std::bit_cast<quint64>(x)) << metin.toStdString();
+    // Significant digits: those of the mantissa without the leading zeros.
+    QString mantis = metin.first(metin.contains(u'E') ? metin.indexOf(u'E') : metin.size());
+    mantis.remove(QRegularExpression(u"[^0-9]"_s)).remove(QRegularExpression(u"^0+"_s));
+    EXPECT_LE(mantis.size(), 17) << metin.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SayiBicim, GenelBicimGeriOkumaTest,
+    testing::Values(TGeriOkumaDurumu{"Decimal", 837.5}, TGeriOkumaDurumu{"Rate", 0.14},
+                    TGeriOkumaDurumu{"Negative", -12.34}, TGeriOkumaDurumu{"SmallWithExponent", 1.5e-7},
+                    TGeriOkumaDurumu{"SixteenDigits", 1e15}, TGeriOkumaDurumu{"FifteenSignificant", 123456789.123456},
+                    TGeriOkumaDurumu{"SeventeenSignificant", 0.1 + 0.2},
+                    TGeriOkumaDurumu{"SeventeenSignificantLarge", 9007199254740993.0},
+                    TGeriOkumaDurumu{"JustBelowAPowerOfTen", 0.09999999999999999},
+                    TGeriOkumaDurumu{"UnroundedPremium", 7185.764999999999},
+                    TGeriOkumaDurumu{"LargestDouble", std::numeric_limits<double>::max()},
+                    TGeriOkumaDurumu{"MostNegativeDouble", std::numeric_limits<double>::lowest()},
+                    TGeriOkumaDurumu{"SmallestNormal", std::numeric_limits<double>::min()},
+                    TGeriOkumaDurumu{"SmallestSubnormal", std::numeric_limits<double>::denorm_min()},
+                    TGeriOkumaDurumu{"NegativeSubnormal", -3 * std::numeric_limits<double>::denorm_min()},
+                    TGeriOkumaDurumu{"LargestSubnormal",
+                                     std::numeric_limits<double>::min() - std::numeric_limits<double>::denorm_min()},
+                    TGeriOkumaDurumu{"Zero", 0.0}, TGeriOkumaDurumu{"NegativeZero", -0.0}),
+    [](const testing::TestParamInfo<TGeriOkumaDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
 
 struct TOkumaDurumu {
     const char* Ad;

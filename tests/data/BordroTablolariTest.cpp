@@ -65,7 +65,8 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
     ysAyar << u"DMVR_ORANI:F"_s;
     ysAyar = Ekle(ysAyar, u"SAKATLIK_TUT"_s, 1, 3, u"F"_s);
     ysAyar << u"ISYERI_KES_ORANI:F"_s << u"MATRAH_TABAN_OCAK:F"_s << u"AYKODU:I"_s << u"AU_ISTISNASI:I"_s
-           << u"AU_ISCI_PRIM_ORANI:F"_s << u"AU_ISSIZLIK_ORANI:F"_s;
+           << u"AU_ISCI_PRIM_ORANI:F"_s << u"AU_ISSIZLIK_ORANI:F"_s << u"BES_INDIRIMI:I"_s << u"OZEL_SIGORTA_ORANI:F"_s
+           << u"AU_DESTEK_TUTARI:F"_s << u"TARIHLI_DEGERLER:M"_s;
     EXPECT_EQ(Alanlar(T.YsAyar_T), ysAyar);
 
     EXPECT_EQ(Alanlar(T.SigGrup_T), (QStringList{u"KES_GLVR:S1"_s,
@@ -87,7 +88,8 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
                                                  u"ISV_ISSIZLIK_ORANI:F"_s,
                                                  u"ISCI_SGDP_ORANI:F"_s,
                                                  u"ISV_SGDP_ORANI:F"_s,
-                                                 u"ISV_5510IND_ORANI:F"_s}));
+                                                 u"ISV_5510IND_ORANI:F"_s,
+                                                 u"TARIHLI_DEGERLER:M"_s}));
 
     EXPECT_EQ(Alanlar(T.Pers_T), (QStringList{u"MAAS_1:F"_s,
                                               u"MAAS_2:F"_s,
@@ -111,7 +113,8 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
                                               u"HES_NETMAASI:F"_s,
                                               u"HES_ISV_MALIYETI:F"_s,
                                               u"ISV_INDIRIMI:B"_s,
-                                              u"BIRIKMIS_AU_MATRAHI:F"_s}));
+                                              u"BIRIKMIS_AU_MATRAHI:F"_s,
+                                              u"AU_DESTEGI:B"_s}));
 
     EXPECT_EQ(Alanlar(T.Bordro_T), (QStringList{u"AY_KODU:I"_s,
                                                 u"SAKATLIK_INDIRIMI:F"_s,
@@ -139,7 +142,8 @@ TEST(BordroTablolari, EveryTableHasItsFieldsInDeclaredOrderWithTheirTypes) {
                                                 u"ISVERENE_MALIYET:F"_s,
                                                 u"GV_ISTISNASI:F"_s,
                                                 u"DMVR_ISTISNASI:F"_s,
-                                                u"ISV_5510_INDIRIMI:F"_s}));
+                                                u"ISV_5510_INDIRIMI:F"_s,
+                                                u"AU_DESTEK:F"_s}));
 }
 
 TEST(BordroTablolari, OnlyTheGroupNameIsRequiredAndOnlyBirikmisGvSonIsCalculated) {

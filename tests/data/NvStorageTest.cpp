@@ -66,6 +66,23 @@ TEST_F(NvStorageTest, FirstSaveCreatesTheFileWithTheFiveKeysOwnerOnly) {
     EXPECT_EQ(QFile::permissions(FYol) & hepsi, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// A file the user made by hand, for example to enter the service password, is narrowed at the next save.
+TEST_F(NvStorageTest, SaveMakesAnExistingFileReadableByItsOwnerOnly) {
+    ASSERT_TRUE(DosyaYaziBaytlari(FYol, Bom + "[Sunucular]\r\nFTP_SIFRE=gizli\r\n\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(FYol, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+    TNvStorage depo;
+    depo.SetFileName(FYol);
+    depo.DegerAyarla(u"YASALAY_VERS"_s, 2);
+    const TSonuc sonuc = depo.SaveValues();
+    ASSERT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
+    const QFileDevice::Permissions hepsi = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(FYol) & hepsi, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(DosyaBaytlari(FYol).contains("FTP_SIFRE=gizli"));
+}
+
 TEST_F(NvStorageTest, SettingTheFileNameRestoresKeysInAnyCaseWithOrWithoutTheMark) {
     for (const QByteArray& onek : {Bom, QByteArray()}) {
         SCOPED_TRACE(onek.isEmpty() ? "without mark" : "with mark");

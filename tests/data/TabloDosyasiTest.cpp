@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -147,6 +149,29 @@ TEST_F(TabloDosyasiTest, EveryFieldTypeAndEmptyValueReadsBackUnchanged) {
     D.EmptyTable();
     ASSERT_TRUE(Yukle(D, Yol()).Basarili);
     EXPECT_EQ(D.KayitlariAl(), kayitlar);
+}
+
+// A ceiling of the largest double once came back empty, and the premium base with it.
+TEST_F(TabloDosyasiTest, EveryDoubleReadsBackWithTheSameBits) {
+    const double degerler[] = {-1.7976931348623157e308,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(),
+                               7185.764999999999,
+                               0.1 + 0.2,
+                               123456789.12345679,
+                               -0.0};
+    for (const double x : degerler)
+        Deneme(x, std::nullopt, std::nullopt, std::nullopt);
+    Kaydet(D, Yol());
+    D.EmptyTable();
+    ASSERT_TRUE(Yukle(D, Yol()).Basarili);
+    ASSERT_EQ(D.RecordCount(), int(std::size(degerler)));
+    for (int k = 0; k < D.RecordCount(); ++k) {
+        SCOPED_TRACE(degerler[k]);
+        ASSERT_FALSE(D.Deger(k, SAYI.Index()).Bos);
+        EXPECT_EQ(std::bit_cast<quint64>(D.Deger(k, SAYI.Index()).Sayi), std::bit_cast<quint64>(degerler[k]));
+    }
 }
 
 TEST_F(TabloDosyasiTest, FileWrittenInACommaDecimalLocaleHoldsDotsAndReadsBackInEveryLocale) {
@@ -422,6 +447,9 @@ TEST_F(TabloDosyasiTest, SavedLegalConstantsRecordHasTheExactBytes) {
                                                "AU_ISTISNASI=\r\n"
                                                "AU_ISCI_PRIM_ORANI=\r\n"
                                                "AU_ISSIZLIK_ORANI=\r\n"
+                                               "BES_INDIRIMI=\r\n"
+                                               "OZEL_SIGORTA_ORANI=\r\n"
+                                               "AU_DESTEK_TUTARI=\r\n"
                                                "\r\n"
                                                "[RecNo2]\r\n"
                                                "MATRAH_TABAN=1000.5\r\n"
@@ -450,6 +478,9 @@ TEST_F(TabloDosyasiTest, SavedLegalConstantsRecordHasTheExactBytes) {
                                                "AU_ISTISNASI=\r\n"
                                                "AU_ISCI_PRIM_ORANI=\r\n"
                                                "AU_ISSIZLIK_ORANI=\r\n"
+                                               "BES_INDIRIMI=\r\n"
+                                               "OZEL_SIGORTA_ORANI=\r\n"
+                                               "AU_DESTEK_TUTARI=\r\n"
                                                "\r\n"));
 }
 
@@ -601,8 +632,8 @@ TEST(TabloDosyasiTarihTest, DatesTimesTimeStampsAndMemosReadBackAsTheyWereAndThe
     ASSERT_TRUE(TabloDosyasi::Kaydet(t, yol).Basarili);
     const TIniBelge belge = TIniBelge::Ayristir(Kodlama::MetinCoz(DosyaBaytlari(yol)));
     EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"GUN"_s), u"46386"_s);
-    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"SAAT"_s), u"0.354166666666667"_s);
-    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"DAMGA"_s), u"46386.5868055556"_s);
+    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"SAAT"_s), u"0.3541666666666667"_s);
+    EXPECT_EQ(belge.Deger(u"RecNo1"_s, u"DAMGA"_s), u"46386.586805555555"_s);
     EXPECT_EQ(belge.Deger(u"RecNo2"_s, u"DAMGA"_s), u"-18260.25"_s) << "before day 0 the time still counts forward";
     EXPECT_EQ(belge.Deger(u"RecNo2"_s, u"NOTU"_s), u"birinci GUN=1"_s);
 

@@ -2,6 +2,7 @@
 #include "common/DosyaIslemleri.h"
 #include "common/KelvarinTestYardim.h"
 #include "common/Kodlama.h"
+#include "common/Saat.h"
 #include "common/SayiBicim.h"
 #include "data/BordroTablolari.h"
 #include "data/NvStorage.h"
@@ -108,10 +109,10 @@ protected:
         ASSERT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
     }
 
-    TSonuc Baslat(const TYuklemeSecenekleri& secenekler = {}) {
+    TYuklemeSonucu Baslat(const TYuklemeSecenekleri& secenekler = {}) {
         TNvStorage ayarlar;
         ayarlar.SetFileName(Yol(AyarDosyasi));
-        const TSonuc sonuc = VeriDosyalari::Yukle(T, FDizin, ayarlar, secenekler);
+        const TYuklemeSonucu sonuc = VeriDosyalari::Yukle(T, FDizin, ayarlar, secenekler);
         EXPECT_TRUE(T.YsAyar_T.Active());
         EXPECT_TRUE(T.SigGrup_T.Active());
         return sonuc;
@@ -478,7 +479,9 @@ TEST_F(VeriDosyalariTest, ShippedDataLoadsWithThe2021ValuesAndFiveGroups) {
             u"MTS_ORAN5=40"_s, u"MTS_ORAN6="_s, u"MTS_ORAN7="_s, u"DMVR_ORANI=7.59"_s, u"SAKATLIK_TUT1=1500"_s,
             u"SAKATLIK_TUT2=860"_s, u"SAKATLIK_TUT3=380"_s, u"ISYERI_KES_ORANI=2"_s, u"MATRAH_TABAN_OCAK=3577.5"_s,
             // A file from before the exemptions: they load empty, which means off.
-            u"AU_ISTISNASI="_s, u"AU_ISCI_PRIM_ORANI="_s, u"AU_ISSIZLIK_ORANI="_s};
+            u"AU_ISTISNASI="_s, u"AU_ISCI_PRIM_ORANI="_s, u"AU_ISSIZLIK_ORANI="_s,
+            // The law of 2021: no pension deduction, insurance up to 15 %, the employer's support.
+            u"BES_INDIRIMI=0"_s, u"OZEL_SIGORTA_ORANI=15"_s, u"AU_DESTEK_TUTARI=75"_s, u"TARIHLI_DEGERLER="_s};
         ASSERT_EQ(T.YsAyar_T.RecordCount(), 2);
         for (int k = 0; k < 2; ++k) {
             QStringList kayit = Kayit(T.YsAyar_T, k);
@@ -524,14 +527,164 @@ TEST_F(VeriDosyalariTest, EmptyDataFolderGivesEmptyTablesWithoutAnError) {
     EXPECT_EQ(AyarSurumu(), u"2"_s);
 }
 
-TEST_F(VeriDosyalariTest, GroupWithoutANameIsReportedAndTheGroupsBeforeItStay) {
+// A user file that does not load whole: which file, what it holds, and what the reason must say.
+struct TBozukDurumu {
+    const char* Ad;
+    bool Gruplar; // SigortaGrup_USER.Ini, else YasalSabit_USER.Ini
+    std::function<QByteArray()> Icerik;
+    const char* Neden;
+};
+
+QByteArray RastgeleBaytlar(qsizetype boy) {
+    QRandomGenerator uretec(14);
+    QByteArray bayt(boy, Qt::Uninitialized);
+    for (char& c : bayt)
+        c = char(uretec.bounded(256));
+    return bayt;
+}
+
+class BozukKullaniciDosyasiTest : public VeriDosyalariTest, public testing::WithParamInterface<TBozukDurumu> {
+protected:
+    void SetUp() override {
+        Saat::SaatAyarla([] { return QDateTime(QDate(2026, 12, 30), QTime(14, 15, 0)); });
+        TemelDosyalar();
+        KullaniciDosyalari();
+        AyarSurumuYaz(u"2"_s);
+        FAd = GetParam().Gruplar ? SigortaGrupKullaniciDosyasi : YasalSabitKullaniciDosyasi;
+        FIcerik = GetParam().Icerik();
+        if (FIcerik.size() > DosyaIslemleri::EnBuyukMetinDosyasi) {
+            QFile dosya(Yol(FAd));
+            ASSERT_TRUE(dosya.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(dosya.resize(FIcerik.size()));
+        } else {
+            Yaz(FAd, FIcerik);
+        }
+        FIcerik = DosyaBaytlari(Yol(FAd));
+        FDigeri = DosyaBaytlari(Yol(GetParam().Gruplar ? YasalSabitKullaniciDosyasi : SigortaGrupKullaniciDosyasi));
+    }
+    void TearDown() override { Saat::SaatAyarla({}); }
+
+    QString FAd;
+    QByteArray FIcerik;
+    QByteArray FDigeri;
+};
+
+TEST_P(BozukKullaniciDosyasiTest, IsKeptUnderANewNameTheUserIsToldAndTheBaseFileServes) {
+    const TYuklemeSonucu sonuc = Baslat();
+    const QString saklanan = FAd + u".bozuk-20261230-141500"_s;
+    ASSERT_EQ(sonuc.Uyarilar.size(), 1) << sonuc.Hata.toStdString();
+    const QString& uyari = sonuc.Uyarilar[0];
+    EXPECT_TRUE(uyari.startsWith(FAd + u" eksiksiz yüklenemedi: "_s)) << uyari.toStdString();
+    EXPECT_TRUE(uyari.contains(QString::fromUtf8(GetParam().Neden))) << uyari.toStdString();
+    EXPECT_TRUE(uyari.contains(u"\"%1\" adıyla saklandı"_s.arg(saklanan))) << uyari.toStdString();
+    EXPECT_EQ(DosyaBaytlari(Yol(saklanan)), FIcerik) << "the damaged file is kept byte for byte";
+
+    if (GetParam().Gruplar) {
+        EXPECT_TRUE(uyari.contains(u"sigorta grupları temel dosya SigortaGrup.Ini ile yüklendi"_s));
+        EXPECT_EQ(T.SigGrup_T.RecordCount(), 5);
+        EXPECT_EQ(DosyaBaytlari(Yol(SigortaGrupKullaniciDosyasi)), DosyaBaytlari(Yol(SigortaGrupDosyasi)));
+        EXPECT_EQ(Donemler(T), (QStringList{u"1:1"_s, u"7:1"_s})) << "the other user file is used as before";
+    } else {
+        EXPECT_TRUE(uyari.contains(u"yasal sabitler temel dosya YasalSabit.Ini ile yüklendi"_s));
+        EXPECT_EQ(Donemler(T), (QStringList{u"1:3577.5"_s, u"7:3577.5"_s}));
+        EXPECT_FALSE(QFile::exists(Yol(YasalSabitKullaniciDosyasi)));
+        EXPECT_EQ(GrupAdlari(T), QStringList{u"ÖZEL"_s});
+    }
+
+    // The exit writes the user file anew and leaves the kept one alone.
+    ASSERT_TRUE(Kaydet(T, FDizin).Basarili);
+    EXPECT_EQ(DosyaBaytlari(Yol(saklanan)), FIcerik);
+    T.YsAyar_T.Close();
+    T.SigGrup_T.Close();
+    EXPECT_TRUE(Baslat().Uyarilar.isEmpty()) << "the next start loads without a word";
+}
+
+TEST_P(BozukKullaniciDosyasiTest, ReadOnlyStartLeavesItWhereItIsAndUsesTheBaseFile) {
+    const TYuklemeSonucu sonuc = Baslat({1, true});
+    ASSERT_EQ(sonuc.Uyarilar.size(), 1) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(sonuc.Uyarilar[0].contains(u"Dosya kullanılmadı"_s)) << sonuc.Uyarilar[0].toStdString();
+    EXPECT_EQ(DosyaBaytlari(Yol(FAd)), FIcerik);
+    EXPECT_EQ(QDir(FDizin).entryList({u"*.bozuk-*"_s}), QStringList());
+    if (GetParam().Gruplar)
+        EXPECT_EQ(T.SigGrup_T.RecordCount(), 5);
+    else
+        EXPECT_EQ(Donemler(T), (QStringList{u"1:3577.5"_s, u"7:3577.5"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VeriDosyalari, BozukKullaniciDosyasiTest,
+    testing::Values(
+        TBozukDurumu{"GroupWithoutAName", true,
+                     [] {
+                         return QByteArray("[RecNo1]\r\nADI=NORMAL\r\n\r\n[RecNo2]\r\nKES_DM=1\r\n\r\n[RecNo3]\r\n"
+                                           "ADI=SONRAKI\r\n\r\n");
+                     },
+                     "Field 'ADI' must have a value"},
+        TBozukDurumu{"GroupsBinaryGarbage", true, [] { return RastgeleBaytlar(4096); }, "tablo dosyası değil"},
+        TBozukDurumu{"GroupsEmptyFile", true, [] { return QByteArray(); }, "hiç kayıt yok"},
+        TBozukDurumu{"ConstantsBinaryGarbage", false, [] { return RastgeleBaytlar(4096); }, "tablo dosyası değil"},
+        TBozukDurumu{"ConstantsOverTheSizeLimit", false, [] { return QByteArray(TabloDosyasi::EnBuyukDosya + 1, ' '); },
+                     "bayttan büyük"},
+        TBozukDurumu{"ConstantsOverTheRecordBound", false,
+                     [] { return QByteArray("[a]\r\n").repeated(TabloDosyasi::EnFazlaKayit + 1); },
+                     "kayıttan fazlası var"},
+        TBozukDurumu{"ConstantsOnlyBlankLines", false, [] { return QByteArray("\r\n \r\n"); }, "hiç kayıt yok"}),
+    [](const testing::TestParamInfo<TBozukDurumu>& bilgi) { return std::string(bilgi.param.Ad); });
+
+TEST_F(VeriDosyalariTest, AFailedCopyOfTheBaseGroupsIsReportedAndTheGroupsStillLoad) {
     TemelDosyalar();
-    Yaz(SigortaGrupKullaniciDosyasi, "[RecNo1]\r\nADI=NORMAL\r\n\r\n[RecNo2]\r\nKES_DM=1\r\n\r\n[RecNo3]\r\nADI=X\r\n");
-    const TSonuc sonuc = Baslat();
-    EXPECT_FALSE(sonuc.Basarili);
-    EXPECT_EQ(sonuc.Hata, u"Field 'ADI' must have a value"_s);
-    EXPECT_EQ(GrupAdlari(T), QStringList{u"NORMAL"_s});
-    EXPECT_EQ(T.YsAyar_T.RecordCount(), 2) << "the legal constants are loaded all the same";
+    TYuklemeSonucu sonuc;
+    {
+        // A full disk: the copy cannot be written.
+        const TDosyaBoyuSiniri sinir(rlim_t(DosyaBaytlari(Yol(SigortaGrupDosyasi)).size() / 2));
+        sonuc = Baslat();
+    }
+    ASSERT_EQ(sonuc.Uyarilar.size(), 1) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(sonuc.Uyarilar[0].startsWith(u"SigortaGrup.Ini, SigortaGrup_USER.Ini olarak kopyalanamadı: "_s))
+        << sonuc.Uyarilar[0].toStdString();
+    EXPECT_TRUE(sonuc.Uyarilar[0].contains(u"dosya izin verilen boyu aşıyor"_s)) << sonuc.Uyarilar[0].toStdString();
+    EXPECT_FALSE(QFile::exists(Yol(SigortaGrupKullaniciDosyasi)));
+    EXPECT_EQ(T.SigGrup_T.RecordCount(), 5);
+}
+
+TEST_F(VeriDosyalariTest, AnEmptyTableNeverWritesItsUserFile) {
+    ASSERT_TRUE(Baslat().Basarili);
+    ASSERT_EQ(T.YsAyar_T.RecordCount(), 0);
+    const TSonuc sonuc = Kaydet(T, FDizin);
+    EXPECT_TRUE(sonuc.Basarili) << sonuc.Hata.toStdString();
+    EXPECT_EQ(QDir(FDizin).entryList(QDir::Files), QStringList{AyarDosyasi});
+
+    // An unchanged record begun but never filled is no record either; the user file of the other table is written.
+    TemelDosyalar();
+    T.YsAyar_T.Close();
+    T.SigGrup_T.Close();
+    ASSERT_TRUE(Baslat().Basarili);
+    ASSERT_TRUE(QFile::remove(Yol(SigortaGrupKullaniciDosyasi)));
+    T.YsAyar_T.EmptyTable();
+    T.YsAyar_T.Append();
+    ASSERT_TRUE(Kaydet(T, FDizin).Basarili);
+    EXPECT_FALSE(QFile::exists(Yol(YasalSabitKullaniciDosyasi)));
+    EXPECT_TRUE(QFile::exists(Yol(SigortaGrupKullaniciDosyasi)));
+}
+
+TEST_F(VeriDosyalariTest, StartRemovesOnlyTheTemporaryFilesOfTheProgramsOwnFiles) {
+    TemelDosyalar();
+    const QStringList gecici{u"SigortaGrup_USER.Ini.a1B2c3"_s, u"YasalSabit_USER.Ini.ZZ9x0q"_s,
+                             u"Settings.Ini.QwErTy"_s, u"YasalSabit.Ini.000000"_s};
+    const QStringList kalan{u"notlar.Ini.abcdef"_s, u"SigortaGrup_USER.Ini.bozuk-20261230-141500"_s,
+                            u"SigortaGrup_USER.Ini.a1B2c"_s, u"SigortaGrup_USER.Ini.a1B2c3d"_s,
+                            u"SigortaGrup_USER.Ini.a1-2c3"_s};
+    for (const QString& ad : gecici + kalan)
+        Yaz(ad, "yarım");
+    ASSERT_TRUE(Baslat({1, true}).Basarili);
+    for (const QString& ad : gecici)
+        EXPECT_TRUE(QFile::exists(Yol(ad))) << "a read-only start removes nothing";
+
+    ASSERT_TRUE(Baslat().Basarili);
+    for (const QString& ad : gecici)
+        EXPECT_FALSE(QFile::exists(Yol(ad))) << ad.toStdString();
+    for (const QString& ad : kalan)
+        EXPECT_TRUE(QFile::exists(Yol(ad))) << ad.toStdString();
 }
 
 TEST_F(VeriDosyalariTest, DamagedBaseFilesNeverStopTheStart) {

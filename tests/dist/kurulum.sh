@@ -17,6 +17,7 @@ DESTDIR=$kok cmake --install "$build" --prefix /usr >/dev/null || { echo "FAIL c
 for f in bin/kelvarin bin/kelvarin-hesap \
     share/kelvarin/Data/YasalSabit.Ini share/kelvarin/Data/SigortaGrup.Ini \
     share/kelvarin/Data2021/YasalSabit.Ini share/kelvarin/Data2021/SigortaGrup.Ini \
+    share/kelvarin/Yillar/2021/YasalSabit.Ini share/kelvarin/Yillar/2026/SigortaGrup.Ini \
     share/applications/com.miraltek.kelvarin.desktop share/metainfo/com.miraltek.kelvarin.metainfo.xml \
     share/icons/hicolor/scalable/apps/com.miraltek.kelvarin.svg share/man/man1/kelvarin-hesap.1.gz; do
     kontrol "installs $f" "[ -s '$kok/usr/$f' ]"

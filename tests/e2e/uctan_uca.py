@@ -1,4 +1,4 @@
-"""Drives Kelvarin as a user does: 50000 into "1.Dönem Maaşı", F2, the three results, F4, the detail grid's
+"""Drives Kelvarin as a user does: a refused entry and its alert, 50000 into "1.Dönem Maaşı", F2, the three results, F4, the detail grid's
 January and totals rows, the PDF and the workbook through the grid's menu, Esc, the question, exit 0.
 The expected amounts come from kelvarin-hesap on the same data.
 Run inside gui-session.sh with Debian's python3: uctan_uca.py TEMP_ROOT (kok/bin/kelvarin, ev/ as HOME)."""
@@ -52,6 +52,14 @@ try:
     maas = app.find("1.Dönem Maaşı", "text")
     app.focus(maas)
     app.press_key("ctrl+a")
+    app.type_text("12abc")
+    app.press_key("F2")
+    uyari = app.window(role="alert", title="Bilgi")
+    kontrol("a refused entry is announced as an alert", uyari.get_description() == "'12abc' geçerli bir sayı değil.",
+            uyari.get_description())
+    kontrol("and computes nothing", app.text_of("Brüt Maaşı", "text") == "", app.text_of("Brüt Maaşı", "text"))
+    app.focus(maas)
+    app.press_key("ctrl+a")
     app.type_text("50000")
     app.press_key("F2")
     for ad, alan in (("Brüt Maaşı", "HES_BRUTMAAS"), ("Net Maaşı", "HES_NETMAASI"),
@@ -92,7 +100,7 @@ try:
     app.press_key("Escape")
     # The detail window lives from start to exit: it is hidden, not gone.
     wait_until(lambda: "showing" not in states(detay), "the detail window to hide")
-    app.window(role="filler", title=BASLIK, active=True)
+    app.window(role="frame", title=BASLIK, active=True)
     app.press_key("Escape")
     app.window(text=SORU)
     app.answer("Tamam", text=SORU)

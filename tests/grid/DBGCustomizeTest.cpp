@@ -8,6 +8,7 @@
 #include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -237,6 +238,21 @@ TEST_F(DBGCustomizeTest, HepsiniKaldirUnticksEveryLineAndBecomesHepsiniIsaretleW
     EXPECT_EQ(Grid->Columns(), Ilk()) << "nothing reaches the grid before Tamam";
 }
 
+// The keyboard's space and a screen reader's toggle act as the mouse does.
+TEST_F(DBGCustomizeTest, HepsiniKaldirActsOnEveryKindOfChange) {
+    TCustomizeForm& f = Ac();
+    f.CheckBox1->setFocus();
+    QTest::keyClick(f.CheckBox1, Qt::Key_Space);
+    EXPECT_EQ(f.CheckBox1->text(), u"Hepsini İşaretle"_s);
+    EXPECT_EQ(Tikler(), QList<bool>(5, false));
+
+    QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(f.CheckBox1);
+    ASSERT_NE(erisim, nullptr);
+    erisim->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(f.CheckBox1->text(), u"Hepsini Kaldır"_s);
+    EXPECT_EQ(Tikler(), QList<bool>(5, true));
+}
+
 TEST_F(DBGCustomizeTest, TamamWithNoLineTickedTellsTheUserAndKeepsTheDialogOpenAndTheGridAsItWas) {
     TCustomizeForm& f = Ac();
     QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
@@ -262,7 +278,7 @@ TEST_F(DBGCustomizeTest, TamamWithNoLineTickedTellsTheUserAndKeepsTheDialogOpenA
     EXPECT_EQ(Grid->Gorunum()->isColumnHidden(0), true);
 }
 
-TEST_F(DBGCustomizeTest, MovingAColumnUpAndUntickingAnotherShowsInTheGridAtOnceWithTheListedPropertiesExchanged) {
+TEST_F(DBGCustomizeTest, MovingAColumnUpAndUntickingAnotherShowsInTheGridAtOnceWithAllTheirPropertiesExchanged) {
     TCustomizeForm& f = Ac();
     Sec(2);
     QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
@@ -270,17 +286,11 @@ TEST_F(DBGCustomizeTest, MovingAColumnUpAndUntickingAnotherShowsInTheGridAtOnceW
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     ASSERT_EQ(f.result(), QDialog::Accepted);
 
-    // The moved column takes its caption, fonts, colours, width, read-only flag, button style and pick list
-    // along; its font colour, title font colour, alignment and drop-down rows stay at the old position.
+    // The moved column takes every property along: a font colour left behind would be drawn on the other
+    // column's background, and the next save would store it there.
     const TGridSutunlari ilk = Ilk();
     TGridSutunlari beklenen = ilk;
     beklenen.Sutunlar.swapItemsAt(1, 2);
-    for (int i : {1, 2}) {
-        beklenen.Sutunlar[i].FontColor = ilk.Sutunlar[i].FontColor;
-        beklenen.Sutunlar[i].TitleFontColor = ilk.Sutunlar[i].TitleFontColor;
-        beklenen.Sutunlar[i].Alignment = ilk.Sutunlar[i].Alignment;
-        beklenen.Sutunlar[i].DropDownRows = ilk.Sutunlar[i].DropDownRows;
-    }
     beklenen.Sutunlar[4].Visible = false;
     EXPECT_EQ(Grid->Columns(), beklenen);
 
@@ -330,7 +340,7 @@ TEST_P(DBGCustomizeTasimaTest, MovesTheLineKeepsItSelectedAndFocusedAndExchanges
         beklenenSatirlar << ilkSatirlar[d.Sira[i]];
         beklenenBasliklar << ilk.Sutunlar[d.Sira[i]].TitleCaption;
         beklenenGenislikler << ilk.Sutunlar[d.Sira[i]].Width;
-        beklenenYaziRenkleri << ilk.Sutunlar[i].FontColor;
+        beklenenYaziRenkleri << ilk.Sutunlar[d.Sira[i]].FontColor;
     }
     EXPECT_EQ(Satirlar(), beklenenSatirlar);
     EXPECT_EQ(f.SeciliSatir(), d.Secili);

@@ -166,7 +166,7 @@ protected:
 TEST_F(GridExceleAktarKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumberFormat) {
     const TKitap k = Kitap(Grid);
     const QList<TGridSutunu> sutunlar = TK_BordroF::TasarimSutunlari(QFont()).Sutunlar;
-    for (int p = 1; p <= 27; ++p) {
+    for (int p = 1; p <= 28; ++p) {
         const QString baslik = Adres(p, 1);
         EXPECT_EQ(k.Hucreler.value(baslik).Tur, u"s"_s) << baslik.toStdString();
         EXPECT_EQ(k.Metin(baslik), sutunlar[p - 1].TitleCaption) << baslik.toStdString();
@@ -184,7 +184,7 @@ TEST_F(GridExceleAktarKitapTest, TitlesAreBoldAndCentredAndAmountsCarryTheNumber
     EXPECT_EQ(k.Hucreler.value(u"D14"_s).Deger, u"120000"_s);
     EXPECT_FALSE(k.Hucreler.contains(u"A14"_s)) << "the totals row has no month";
     EXPECT_FALSE(k.Hucreler.contains(u"A15"_s));
-    EXPECT_FALSE(k.Hucreler.contains(u"AB1"_s));
+    EXPECT_FALSE(k.Hucreler.contains(u"AC1"_s));
 }
 
 TEST_F(GridExceleAktarKitapTest, AmountsAreTheNumbersShownTheTitleRowIsFrozenAndChosenRowsAreBold) {
@@ -259,6 +259,22 @@ TEST_F(GridExceleAktarKitapTest, ModesOtherThanTextWriteTheWorkbookBesideTheText
     const TKitap k = KitapOku(DosyaBaytlari(TabanAd() + u"0.xlsx"_s), Klasor.path());
     EXPECT_EQ(k.Hucreler.value(u"D2"_s).Deger, u"10000"_s) << "a workbook is not enciphered";
     EXPECT_FALSE(QFileInfo::exists(TabanAd() + u"1.txt"_s));
+}
+
+// A stored half cent below the tie holds the amount the engine used, as the grid shows it.
+TEST_F(GridExceleAktarKitapTest, AmountCellsHoldTheShownAmount) {
+    T.Bordro_T.First();
+    T.Bordro_T.Edit();
+    T.Bordro_TSSK_ISSIZLIK_PRIMI.SetAsFloat(3577.5 * 1 / 100);
+    T.Bordro_T.Post();
+    const TKitap k = Kitap(Grid);
+    const QList<TGridSutunu> sutunlar = TK_BordroF::TasarimSutunlari(QFont()).Sutunlar;
+    int sutun = 0;
+    while (sutun < sutunlar.size() && sutunlar[sutun].FieldName != u"SSK_ISSIZLIK_PRIMI"_s) {
+        ++sutun;
+    }
+    ASSERT_LT(sutun, sutunlar.size());
+    EXPECT_EQ(k.Hucreler.value(Adres(sutun + 1, 2)).Deger.toStdString(), "35.78");
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using GridExceleAktarTest = GridAktarimFixture;
 
-TEST_F(GridExceleAktarTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentySevenCellsAsTheGridShowsThem) {
+TEST_F(GridExceleAktarTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfACellPerColumnAsTheGridShowsThem) {
     ASSERT_TRUE(GridExceleAktar(Grid, TabanAd(), TAktarimModu::Metin, {}).Basarili);
 
     const QString dosya = TabanAd() + u"1.txt"_s;
@@ -29,8 +29,8 @@ TEST_F(GridExceleAktarTest, TheDetailGridsThirteenRowsGiveFourteenLinesOfTwentyS
     EXPECT_EQ(satirlar[0].split(u'\t'), basliklar);
     for (int kayit = 0; kayit < 13; ++kayit) {
         const QStringList hucreler = satirlar[kayit + 1].split(u'\t');
-        ASSERT_EQ(hucreler.size(), 27) << "record " << kayit;
-        for (int sutun = 0; sutun < 27; ++sutun) {
+        ASSERT_EQ(hucreler.size(), 28) << "record " << kayit;
+        for (int sutun = 0; sutun < 28; ++sutun) {
             EXPECT_EQ(hucreler[sutun], Gorunen(kayit, sutun)) << "record " << kayit << ", column " << sutun;
         }
     }
@@ -154,12 +154,12 @@ TEST_F(GridExceleAktarTest, AnEncipheredExportReadsBackWithItsPasswordOnly) {
     const QStringList satirlar = CrLfSatirlari(QString::fromUtf8(sifreli));
     ASSERT_EQ(satirlar.size(), 14);
     const QStringList baslik = satirlar[0].split(u'\t');
-    ASSERT_EQ(baslik.size(), 29);
-    EXPECT_EQ(baslik.mid(0, 27), CrLfSatirlari(QString::fromUtf8(acik))[0].split(u'\t'));
-    EXPECT_EQ(TBlowfish::Sifreden(sifre).MetinCoz(baslik[27]), std::optional<QString>(SifreKontrolMetni));
-    EXPECT_EQ(baslik[28], u"SAWED!!125"_s);
+    ASSERT_EQ(baslik.size(), 30);
+    EXPECT_EQ(baslik.mid(0, 28), CrLfSatirlari(QString::fromUtf8(acik))[0].split(u'\t'));
+    EXPECT_EQ(TBlowfish::Sifreden(sifre).MetinCoz(baslik[28]), std::optional<QString>(SifreKontrolMetni));
+    EXPECT_EQ(baslik[29], u"SAWED!!125"_s);
     const QStringList ocak = satirlar[1].split(u'\t');
-    ASSERT_EQ(ocak.size(), 27);
+    ASSERT_EQ(ocak.size(), 28);
     EXPECT_EQ(TBlowfish::Sifreden(sifre).MetinCoz(ocak[3]), std::optional<QString>(u"10.000,00"_s));
 
     EXPECT_TRUE(AktarimSifreliMi(sifreli));

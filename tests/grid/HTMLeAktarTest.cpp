@@ -52,14 +52,14 @@ TEST_F(HTMLeAktarTest, TheDetailGridsThirteenRowsGiveTwentyOneLines) {
         << baslik.toStdString();
     EXPECT_TRUE(baslik.endsWith(u"<TD><strong>Bireysel&nbspEmeklilik</strong></TD><TD><strong>GV&nbspİstisnası"
                                 "</strong></TD><TD><strong>Damga&nbspVr.İst.</strong></TD><TD><strong>"
-                                "İşv.İndirimi</strong></TD></TR>"_s))
+                                "İşv.İndirimi</strong></TD><TD><strong>AÜ&nbspDesteği</strong></TD></TR>"_s))
         << baslik.toStdString();
-    EXPECT_EQ(baslik.count(u"<TD><strong>"_s), 27);
+    EXPECT_EQ(baslik.count(u"<TD><strong>"_s), 28);
 
     for (int kayit = 0; kayit < 13; ++kayit) {
         const QString& satir = satirlar[7 + kayit];
         EXPECT_TRUE(satir.startsWith(u"<TR><TD"_s) && satir.endsWith(u"</TD></TR>"_s)) << satir.toStdString();
-        EXPECT_EQ(satir.count(u"<TD"_s), 27) << kayit;
+        EXPECT_EQ(satir.count(u"<TD"_s), 28) << kayit;
     }
     // The month code and the amounts are right-aligned; the totals row has no month.
     EXPECT_TRUE(satirlar[7].startsWith(

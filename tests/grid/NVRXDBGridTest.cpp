@@ -160,7 +160,7 @@ TEST(K_BordroTest, TheTotalsRowIsRedWithWhiteTextAndTheColumnsKeepTheirColours) 
     TVeriKaynagi kaynak(t.Bordro_T);
     TK_BordroF pencere(&kaynak, nullptr, QString(), nullptr);
     const TGridModeli* m = pencere.NVRXDBGrid1->Model();
-    ASSERT_EQ(m->columnCount(), 27);
+    ASSERT_EQ(m->columnCount(), 28);
     EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NET ÖDENEN"));
     EXPECT_EQ(pencere.NVRXDBGrid1->Gorunum()->columnWidth(0), 52);
     EXPECT_EQ(pencere.NVRXDBGrid1->Gorunum()->columnWidth(23), 110);

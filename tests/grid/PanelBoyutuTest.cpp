@@ -102,7 +102,7 @@ TEST_F(PanelBoyutuTest, AWriteThatFailsNamesTheFileAndLeavesWhatWasThere) {
         const TDosyaBoyuSiniri diskDolu(20);
         dolu = PanelBoyutuYaz(Yol, QSize(640, 480));
     }
-    EXPECT_EQ(dolu.Hata, u"\"%1\" dosyası yazılamadı: File too large"_s.arg(Yol));
+    EXPECT_EQ(dolu.Hata, u"\"%1\" dosyası yazılamadı: dosya izin verilen boyu aşıyor (File too large)"_s.arg(Yol));
     EXPECT_EQ(DosyaBaytlari(Yol), "PANELBLOB_W=1\r\n");
 }
 

@@ -620,7 +620,7 @@ TEST_F(TabloYerlesimYazmaHatasiTest, AFailedSaveLeavesTheOldLayoutFile) {
         sonuc = TabloYerlesimKaydet(Ornek(), Ad);
     }
     EXPECT_FALSE(sonuc.Basarili);
-    EXPECT_EQ(sonuc.Hata, u"\"%1\" dosyası yazılamadı: File too large"_s.arg(Agr));
+    EXPECT_EQ(sonuc.Hata, u"\"%1\" dosyası yazılamadı: dosya izin verilen boyu aşıyor (File too large)"_s.arg(Agr));
     EXPECT_EQ(DosyaBaytlari(Agr), eski);
     EXPECT_EQ(Dosyalar(), QStringList{u"K_BordroF_NVRXDBGrid1.agr"_s});
 }
