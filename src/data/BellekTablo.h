@@ -207,8 +207,7 @@ public:
     void KayitlariGeriYukle(TKayitlar kayitlar, int gecerliKayit);
     // The same with the records written in place, so their storage is reused from run to run: doldur(k, kayit)
     // gets record k with FieldCount values (what it held before, or empty ones) and must set every one of them.
-    void KayitlariYaz(int kayitSayisi, const std::function<void(int, std::vector<TDeger>&)>& doldur,
-                      int gecerliKayit);
+    void KayitlariYaz(int kayitSayisi, const std::function<void(int, std::vector<TDeger>&)>& doldur, int gecerliKayit);
 
     // Used by TAlan.
     const TDeger& GecerliDeger(int alan) const {
