@@ -1,6 +1,7 @@
 #include "data/HazirYillar.h"
 
 #include "data/BordroTablolari.h"
+#include "data/NvGenelU.h"
 #include "data/TabloDosyasi.h"
 #include "data/VeriDosyalari.h"
 
@@ -12,18 +13,9 @@
 
 namespace HazirYillar {
 
-namespace {
-
-QString SonaBolu(const QString& yol) {
-    return yol.endsWith(u'/') ? yol : yol + u'/';
-}
-
-} // namespace
-
 QString Dizin(const QString& programDizini) {
     const QString program = SonaBolu(programDizini);
-    for (const QString& aday :
-         {program + KlasorAdi, QDir::cleanPath(program + QStringLiteral("../share/kelvarin/")) + u'/' + KlasorAdi}) {
+    for (const QString& aday : {program + KlasorAdi, KuruluPaylasimDizini(program) + KlasorAdi}) {
         if (QFileInfo(aday).isDir()) {
             return SonaBolu(aday);
         }

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-
 QString SonaBolu(QString yol) {
     if (!yol.endsWith(u'/')) {
         yol += u'/';
@@ -17,7 +15,9 @@ QString SonaBolu(QString yol) {
     return yol;
 }
 
-} // namespace
+QString KuruluPaylasimDizini(const QString& programDizini) {
+    return QDir::cleanPath(SonaBolu(programDizini) + QStringLiteral("../share/kelvarin")) + u'/';
+}
 
 QString VeriDizini(const QString& programDizini) {
     return SonaBolu(programDizini) + QStringLiteral("Data/");
@@ -55,7 +55,7 @@ TProgramKlasorleri TProgramKlasorleri::Bul(const QString& programDizini) {
     k.Veri = kullanici + QStringLiteral("Data/");
     k.Ayar = kullanici + QStringLiteral("Settings/");
     k.Aktarim = onbellek + QStringLiteral("TEMP/");
-    k.Temel = SonaBolu(QDir::cleanPath(k.Program + QStringLiteral("../share/kelvarin/Data")));
+    k.Temel = KuruluPaylasimDizini(k.Program) + QStringLiteral("Data/");
     return k;
 }
 

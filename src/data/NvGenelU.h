@@ -10,8 +10,14 @@
 class TAlan;
 class TBellekTablo;
 
+// The path with a trailing '/'.
+QString SonaBolu(QString yol);
+
 // The data folder: program folder + "Data/". Only builds the path.
 QString VeriDizini(const QString& programDizini);
+
+// What an installed program ships beside its bin folder: share/kelvarin/. Only builds the path.
+QString KuruluPaylasimDizini(const QString& programDizini);
 
 // Where the program keeps its files. A portable copy (a writable Data folder beside the program, as `make run`
 // builds it) keeps everything beside the program. An installed program keeps the user's files under
