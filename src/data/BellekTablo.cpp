@@ -73,6 +73,13 @@ bool MetinTarihi(const QString& metin, QDateTime& tarih) {
     return false;
 }
 
+// A String(n) value is cut to n characters.
+void BoyaKes(const TAlanTanimi& tanim, TDeger& deger) {
+    if (tanim.Tip == TAlanTipi::String && tanim.Boyut > 0 && deger.Metin.size() > tanim.Boyut) {
+        deger.Metin.truncate(tanim.Boyut);
+    }
+}
+
 } // namespace
 
 double GunSayisi(const QDateTime& tarih) {
@@ -833,9 +840,7 @@ void TBellekTablo::KayitlariYaz(int kayitSayisi, const std::function<void(int, s
 
 void TBellekTablo::DegerYaz(int alan, TDeger deger) {
     const TAlanTanimi& tanim = FAlanlar[size_t(alan)];
-    if (tanim.Tip == TAlanTipi::String && tanim.Boyut > 0 && deger.Metin.size() > tanim.Boyut) {
-        deger.Metin.truncate(tanim.Boyut);
-    }
+    BoyaKes(tanim, deger);
     if (FHesaplaniyor) {
         // Only calculated fields are written while they are being filled; they are not user changes.
         if (!tanim.Calculated) {
@@ -869,9 +874,7 @@ void TBellekTablo::DegerleriYaz(std::vector<std::pair<int, TDeger>> degerler) {
     bool hesaplanacak = false;
     for (auto& [alan, deger] : degerler) {
         const TAlanTanimi& tanim = FAlanlar[size_t(alan)];
-        if (tanim.Tip == TAlanTipi::String && tanim.Boyut > 0 && deger.Metin.size() > tanim.Boyut) {
-            deger.Metin.truncate(tanim.Boyut);
-        }
+        BoyaKes(tanim, deger);
         FTampon[size_t(alan)] = std::move(deger);
         FDegisti = true;
         hesaplanacak = hesaplanacak || !tanim.Calculated;
@@ -887,25 +890,20 @@ void TBellekTablo::DegerleriYaz(std::vector<std::pair<int, TDeger>> degerler) {
 
 void TBellekTablo::SayiYaz(int alan, double deger) {
     const bool duzenleniyor = FDurum == TTabloDurumu::Edit || FDurum == TTabloDurumu::Insert;
-    if (FHesaplaniyor && duzenleniyor && FAlanlar[size_t(alan)].Calculated) {
-        // A calculated field being filled: no change of the user's, nothing to tell.
-        TDeger& hedef = FTampon[size_t(alan)];
-        hedef.Bos = false;
-        hedef.Sayi = deger;
-        if (!hedef.Metin.isNull()) {
-            hedef.Metin = QString();
-        }
-        return;
-    }
-    if (FHesaplaniyor || !duzenleniyor) {
+    const bool hesaplananDolduruluyor = FHesaplaniyor && duzenleniyor && FAlanlar[size_t(alan)].Calculated;
+    if (!hesaplananDolduruluyor && (FHesaplaniyor || !duzenleniyor)) {
         DegerYaz(alan, TDeger{false, deger, {}});
         return;
     }
+    // Written in place, so the buffer's value keeps its storage.
     TDeger& hedef = FTampon[size_t(alan)];
     hedef.Bos = false;
     hedef.Sayi = deger;
     if (!hedef.Metin.isNull()) {
         hedef.Metin = QString();
+    }
+    if (hesaplananDolduruluyor) {
+        return; // a calculated field being filled: no change of the user's, nothing to tell
     }
     FDegisti = true;
     if (FHesaplananVar && !FAlanlar[size_t(alan)].Calculated) {
