@@ -68,9 +68,9 @@ bool BolumSatiri(QStringView satir, QStringView* ad = nullptr) {
     return true;
 }
 
-// The dated values a period's lines give one field, in the period's months; first line of a month wins.
-TTarihliListe DonemTarihlileri(const QStringList& satirlar, const QString& alan, int donemKodu, bool& adlandi) {
-    TTarihliListe liste;
+// The value texts of one field's dated lines by month, in month order; the first non-empty line of a month wins.
+QMap<int, QString> TarihliMetinler(const QStringList& satirlar, const QString& alan) {
+    QMap<int, QString> aylar;
     for (const QString& satir : satirlar) {
         QString ad;
         int ay = 0;
@@ -78,12 +78,20 @@ TTarihliListe DonemTarihlileri(const QStringList& satirlar, const QString& alan,
             continue;
         }
         const QString deger = satir.mid(satir.indexOf(u'=') + 1);
-        if (deger.isEmpty() || ay < TarihliDegerler::DonemIlkAyi(donemKodu) ||
-            ay > TarihliDegerler::DonemSonAyi(donemKodu)) {
-            continue;
+        if (!deger.isEmpty() && !aylar.contains(ay)) {
+            aylar.insert(ay, deger);
         }
-        adlandi = true;
-        TarihliDegerler::Ekle(liste, ay, SayiBicim::MetinSayiyaCevir(deger));
+    }
+    return aylar;
+}
+
+// The dated values a period's lines give one field, in the period's months.
+TTarihliListe DonemTarihlileri(const QStringList& satirlar, const QString& alan, int donemKodu) {
+    TTarihliListe liste;
+    const QMap<int, QString> aylar = TarihliMetinler(satirlar, alan);
+    for (auto ay = aylar.lowerBound(TarihliDegerler::DonemIlkAyi(donemKodu));
+         ay != aylar.cend() && ay.key() <= TarihliDegerler::DonemSonAyi(donemKodu); ++ay) {
+        liste.append({ay.key(), SayiBicim::MetinSayiyaCevir(ay.value())});
     }
     return liste;
 }
@@ -211,10 +219,9 @@ void DonemKaydiAktar(TBellekTablo& ysAyar, int donemKodu, const QStringList& sat
         if (!deger.isEmpty()) {
             alan.SetAsFloat(SayiBicim::MetinSayiyaCevir(deger));
         }
-        bool tarihliVar = false;
-        const TTarihliListe tarihli = DonemTarihlileri(satirlar, alan.FieldName(), donemKodu, tarihliVar);
+        const TTarihliListe tarihli = DonemTarihlileri(satirlar, alan.FieldName(), donemKodu);
         // The file's timeline of the field replaces the record's.
-        if (tasiyici.Gecerli() && (!deger.isEmpty() || tarihliVar)) {
+        if (tasiyici.Gecerli() && (!deger.isEmpty() || !tarihli.isEmpty())) {
             TarihliDegerler::Yaz(alan, tarihli);
         }
     }
@@ -252,19 +259,9 @@ QStringList DonemSatirlari(const QStringList& satirlar, int donemKodu) {
             continue;
         }
         gorulen << alan;
-        // The value texts by month, the first line of a month winning; a map keeps them in month order.
-        QMap<int, QString> aylar;
-        for (const QString& s : ortak) {
-            QString ad;
-            int ay = 0;
-            const QString deger = s.mid(s.indexOf(u'=') + 1);
-            if (TarihliDegerler::AnahtarCoz(SatirAdi(s), ad, ay) && ad.compare(alan, Qt::CaseInsensitive) == 0 &&
-                !deger.isEmpty() && ay >= 2 && !aylar.contains(ay)) {
-                aylar.insert(ay, deger);
-            }
-        }
+        const QMap<int, QString> aylar = TarihliMetinler(ortak, alan);
         QString temmuz = TemelDeger(ortak, alan);
-        for (auto ay = aylar.cbegin(); ay != aylar.cend() && ay.key() <= 7; ++ay) {
+        for (auto ay = aylar.lowerBound(2); ay != aylar.cend() && ay.key() <= 7; ++ay) {
             temmuz = ay.value();
         }
         if (!temmuz.isEmpty()) {
