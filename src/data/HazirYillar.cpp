@@ -76,9 +76,7 @@ TSonuc Yukle(TBordroTablolari& t, const QString& yilDizini, TYuklemeOzeti& ozet)
         TKontrollerKapali kapali(t.YsAyar_T);
         t.YsAyar_T.Open();
         t.YsAyar_T.EmptyTable();
-        for (int kod : {1, 7}) {
-            VeriDosyalari::DonemKaydiAktar(t.YsAyar_T, kod, VeriDosyalari::DonemSatirlari(satirlar, kod));
-        }
+        VeriDosyalari::DonemleriKur(t.YsAyar_T, -1, satirlar);
         ozet.DonemSayisi = t.YsAyar_T.RecordCount();
     }
 

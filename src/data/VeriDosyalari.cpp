@@ -18,12 +18,27 @@
 
 namespace VeriDosyalari {
 
-QStringList TemelDosyaSatirlari(const QString& yol) {
+namespace {
+
+// The base file's lines, and why there are none when it cannot be read.
+TSonuc TemelSatirlariOku(const QString& yol, QStringList& satirlar) {
+    satirlar.clear();
     QByteArray bayt;
-    if (!QFileInfo::exists(yol) || !DosyaIslemleri::DosyaOku(yol, bayt, TabloDosyasi::EnBuyukDosya)) {
-        return {};
+    TSonuc okuma = DosyaIslemleri::DosyaOku(yol, bayt, TabloDosyasi::EnBuyukDosya);
+    if (okuma) {
+        satirlar = TemelMetinSatirlari(bayt);
     }
-    return TemelMetinSatirlari(bayt);
+    return okuma;
+}
+
+} // namespace
+
+QStringList TemelDosyaSatirlari(const QString& yol) {
+    QStringList satirlar;
+    if (QFileInfo::exists(yol)) {
+        TemelSatirlariOku(yol, satirlar);
+    }
+    return satirlar;
 }
 
 QStringList TemelMetinSatirlari(const QByteArray& bayt) {
@@ -307,20 +322,31 @@ QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const Q
     return temelDizin.isEmpty() || QFileInfo::exists(kendi) ? kendi : temelDizin + ad;
 }
 
+void DonemleriKur(TBellekTablo& ysAyar, int donem, const QStringList& satirlar) {
+    if (donem == 1 || donem == -1) {
+        DonemKaydiAktar(ysAyar, 1, DonemSatirlari(satirlar, 1));
+    }
+    if (donem == 7 || donem == -1 || ysAyar.RecordCount() < 2) {
+        DonemKaydiAktar(ysAyar, 7, DonemSatirlari(satirlar, 7));
+    }
+}
+
+namespace {
+
+TSonuc SurumuYaz(TNvStorage& ayarlar, bool saltOkunur) {
+    ayarlar.DegerAyarla(YasalAyarSurumuAdi, ProgramKimligi::YasalAyarSurumu);
+    return saltOkunur ? TSonuc::Tamam() : ayarlar.SaveValues();
+}
+
+} // namespace
+
 TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar, bool saltOkunur,
                        const QString& temelDizin) {
     const QString yol = TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi);
     if (QFileInfo::exists(yol)) {
-        const QStringList satirlar = TemelDosyaSatirlari(yol);
-        if (donem == 1 || donem == -1) {
-            DonemKaydiAktar(ysAyar, 1, DonemSatirlari(satirlar, 1));
-        }
-        if (donem == 7 || donem == -1 || ysAyar.RecordCount() < 2) {
-            DonemKaydiAktar(ysAyar, 7, DonemSatirlari(satirlar, 7));
-        }
+        DonemleriKur(ysAyar, donem, TemelDosyaSatirlari(yol));
     }
-    ayarlar.DegerAyarla(YasalAyarSurumuAdi, ProgramKimligi::YasalAyarSurumu);
-    return saltOkunur ? TSonuc::Tamam() : ayarlar.SaveValues();
+    return SurumuYaz(ayarlar, saltOkunur);
 }
 
 void TYuklemeSonucu::Uyar(const QString& uyari) {
@@ -331,16 +357,10 @@ void TYuklemeSonucu::Uyar(const QString& uyari) {
 
 namespace {
 
-// The periods stay as built, so the user can see and mend them on the constants page.
-TSonuc TemelDosyaUyarisi(const QString& yol) {
-    QByteArray bayt;
-    if (!QFileInfo::exists(yol)) {
-        return TSonuc::Tamam();
-    }
-    TSonuc sonuc = DosyaIslemleri::DosyaOku(yol, bayt, TabloDosyasi::EnBuyukDosya);
-    if (sonuc) {
-        sonuc = TemelDosyaDogrula(TemelMetinSatirlari(bayt));
-    }
+// The periods stay as built, so the user can see and mend them on the constants page. okuma: how reading the
+// file went.
+TSonuc TemelDosyaUyarisi(const QString& yol, const TSonuc& okuma, const QStringList& satirlar) {
+    const TSonuc sonuc = okuma ? TemelDosyaDogrula(satirlar) : okuma;
     if (sonuc) {
         return sonuc;
     }
@@ -454,26 +474,32 @@ TYuklemeSonucu Yukle(TBordroTablolari& t, const QString& veriDizini, TNvStorage&
     }
 
     const QString yasalKullanici = veriDizini + YasalSabitKullaniciDosyasi;
+    const QString yasalTemel = TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi);
     t.YsAyar_T.Open();
-    bool temeldenKuruldu = false;
-    if (!QFileInfo::exists(yasalKullanici) ||
-        !KullaniciDosyasiYukle(t.YsAyar_T, veriDizini, YasalSabitKullaniciDosyasi,
-                               Yerine(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi), YasalSabitDosyasi,
-                                      QStringLiteral("yasal sabitler")),
-                               saltOkunur, sonuc)) {
-        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
-        temeldenKuruldu = true;
-    }
-    if (!SurumGuncel(ayarlar)) {
+    bool temeldenKur = !QFileInfo::exists(yasalKullanici) ||
+                       !KullaniciDosyasiYukle(t.YsAyar_T, veriDizini, YasalSabitKullaniciDosyasi,
+                                              Yerine(yasalTemel, YasalSabitDosyasi, QStringLiteral("yasal sabitler")),
+                                              saltOkunur, sonuc);
+    // Building from the base file stores the current layout version, so only a loaded user file can be outdated.
+    if (!temeldenKur && !SurumGuncel(ayarlar)) {
         t.YsAyar_T.EmptyTable();
         if (!saltOkunur) {
             QFile::remove(yasalKullanici);
         }
-        UyariEkle(sonuc, YasalSabitAktar(t.YsAyar_T, -1, veriDizini, ayarlar, saltOkunur, temelDizin));
-        temeldenKuruldu = true;
+        temeldenKur = true;
     }
-    if (temeldenKuruldu) {
-        UyariEkle(sonuc, TemelDosyaUyarisi(TemelDosya(veriDizini, temelDizin, YasalSabitDosyasi)));
+    if (temeldenKur) {
+        // Read once, for the periods and for the check of what they were built from.
+        const bool temelVar = QFileInfo::exists(yasalTemel);
+        QStringList satirlar;
+        const TSonuc okuma = temelVar ? TemelSatirlariOku(yasalTemel, satirlar) : TSonuc::Tamam();
+        if (temelVar) {
+            DonemleriKur(t.YsAyar_T, -1, satirlar);
+        }
+        UyariEkle(sonuc, SurumuYaz(ayarlar, saltOkunur));
+        if (temelVar) {
+            UyariEkle(sonuc, TemelDosyaUyarisi(yasalTemel, okuma, satirlar));
+        }
     }
     DonemDisiTarihlileriAt(t.YsAyar_T);
     t.YsAyar_T.Locate(QStringLiteral("AYKODU"), secenekler.SeciliDonem);

@@ -57,9 +57,12 @@ void DonemDisiTarihlileriAt(TBellekTablo& ysAyar);
 // data folder itself).
 QString TemelDosya(const QString& veriDizini, const QString& temelDizin, const QString& ad);
 
-// Builds period records from the base legal-constants file "YasalSabit.Ini" (TemelDosya): -1 both, 1 the first,
-// 7 the second (and the second too while fewer than two records exist). Then stores the layout version in the
-// settings store and writes it, unless saltOkunur.
+// Builds period records from the base file's lines: -1 both, 1 the first, 7 the second (and the second too while
+// fewer than two records exist).
+void DonemleriKur(TBellekTablo& ysAyar, int donem, const QStringList& satirlar);
+
+// DonemleriKur from the base legal-constants file "YasalSabit.Ini" (TemelDosya), when there is one. Then stores
+// the layout version in the settings store and writes it, unless saltOkunur.
 TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar,
                        bool saltOkunur = false, const QString& temelDizin = {});
 
