@@ -338,6 +338,21 @@ TSonuc SurumuYaz(TNvStorage& ayarlar, bool saltOkunur) {
     return saltOkunur ? TSonuc::Tamam() : ayarlar.SaveValues();
 }
 
+// A version text that is no number counts as outdated.
+bool SurumGuncel(const TNvStorage& ayarlar) {
+    bool sayi = false;
+    const double surum = ayarlar.Deger(YasalAyarSurumuAdi).toString().trimmed().toDouble(&sayi);
+    return sayi && surum == ProgramKimligi::YasalAyarSurumu;
+}
+
+void HataEkle(TSonuc& toplam, const TSonuc& sonuc) {
+    if (sonuc) {
+        return;
+    }
+    toplam.Basarili = false;
+    toplam.Hata += (toplam.Hata.isEmpty() ? QString() : QStringLiteral("\n")) + sonuc.Hata;
+}
+
 } // namespace
 
 TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizini, TNvStorage& ayarlar, bool saltOkunur,
@@ -351,8 +366,7 @@ TSonuc YasalSabitAktar(TBellekTablo& ysAyar, int donem, const QString& veriDizin
 
 void TYuklemeSonucu::Uyar(const QString& uyari) {
     Uyarilar << uyari;
-    Basarili = false;
-    Hata += (Hata.isEmpty() ? QString() : QStringLiteral("\n")) + uyari;
+    HataEkle(*this, TSonuc::Hatali(uyari));
 }
 
 namespace {
@@ -367,25 +381,6 @@ TSonuc TemelDosyaUyarisi(const QString& yol, const TSonuc& okuma, const QStringL
     return TSonuc::Hatali(QStringLiteral("\"%1\" geçerli bir yasal sabit dosyası değil: %2. Dönem sabitleri bu "
                                          "dosyadan kuruldu; Yasal Sabitler sayfasında denetleyiniz.")
                               .arg(yol, sonuc.Hata));
-}
-
-} // namespace
-
-namespace {
-
-// A version text that is no number counts as outdated.
-bool SurumGuncel(const TNvStorage& ayarlar) {
-    bool sayi = false;
-    const double surum = ayarlar.Deger(YasalAyarSurumuAdi).toString().trimmed().toDouble(&sayi);
-    return sayi && surum == ProgramKimligi::YasalAyarSurumu;
-}
-
-void HataEkle(TSonuc& toplam, const TSonuc& sonuc) {
-    if (sonuc) {
-        return;
-    }
-    toplam.Basarili = false;
-    toplam.Hata += (toplam.Hata.isEmpty() ? QString() : QStringLiteral("\n")) + sonuc.Hata;
 }
 
 void UyariEkle(TYuklemeSonucu& toplam, const TSonuc& sonuc) {
