@@ -1158,7 +1158,12 @@ void TAnaFormF::KuralIpuclariniAyarla() {
 void TAnaFormF::TarihliIpuclariniAyarla(const QList<TDBEdit*>& editorler) {
     for (TDBEdit* e : editorler) {
         const QString ozet = TTarihliDegerTablosu::Ozet(TarihliDegerler::Oku(e->Alan()));
-        e->setToolTip(ozet);
+        // The editor's own help, as built, stays first.
+        if (!e->property("kendiIpucu").isValid()) {
+            e->setProperty("kendiIpucu", e->toolTip());
+        }
+        const QString kendi = e->property("kendiIpucu").toString();
+        e->setToolTip(kendi.isEmpty() || ozet.isEmpty() ? kendi + ozet : kendi + u'\n' + ozet);
         // A field with later values is marked, so the first month's value is not mistaken for the whole period's.
         e->setProperty("tarihli", !ozet.isEmpty());
         e->setStyleSheet(ozet.isEmpty() ? QString() : QStringLiteral("TDBEdit { border: 2px solid #C07000; }"));
