@@ -1,28 +1,15 @@
 #include "online/CurlIstemci.h"
 #include "online/YerelSunucu.h"
 
+#include "TepeBellek.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
 using namespace YerelHesap;
-
-// The peak resident memory of the process so far, in KiB.
-long long EnYuksekBellek() {
-    std::ifstream durum("/proc/self/status");
-    std::string satir;
-    while (std::getline(durum, satir)) {
-        if (satir.rfind("VmHWM:", 0) == 0) {
-            return std::stoll(satir.substr(6));
-        }
-    }
-    return -1;
-}
 
 // One web update's transfer of a constants file of 100 KB from the local FTP server: connect, log in, retrieve in
 // active mode, close.
@@ -56,14 +43,14 @@ void SonsuzServisYaniti(benchmark::State& state) {
         return;
     }
     sunucu.Yanitla(QStringLiteral("/sonsuz"), TYerelHttpSunucu::Sonsuz());
-    const long long once = EnYuksekBellek();
+    const double once = TepeBellekKb();
     for (auto _ : state) {
         TCurlIstemci istemci;
         QByteArray yanit;
         benchmark::DoNotOptimize(
             istemci.Get(sunucu.Adres(QStringLiteral("/sonsuz")), yanit, YanitSinirlari::ServisYaniti));
     }
-    state.counters["tepe_bellek_artisi_KiB"] = double(EnYuksekBellek() - once);
+    state.counters["tepe_bellek_artisi_KiB"] = TepeBellekKb() - once;
 }
 BENCHMARK(SonsuzServisYaniti)->Unit(benchmark::kMillisecond)->UseRealTime();
 

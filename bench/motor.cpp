@@ -4,6 +4,8 @@
 #include "data/VeriDosyalari.h"
 #include "payroll/BordroMotoru.h"
 
+#include "TepeBellek.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -11,11 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -168,31 +167,6 @@ QString TopluGirdisi(int satirSayisi, int tur) {
     }
     akis.flush();
     return dosyalar[{satirSayisi, tur}] = yol;
-}
-
-// Peak resident memory of the process in KiB.
-double TepeBellekKb() {
-    std::FILE* durum = std::fopen("/proc/self/status", "r");
-    if (durum == nullptr) {
-        return -1;
-    }
-    char satir[256];
-    double kb = -1;
-    while (std::fgets(satir, sizeof satir, durum) != nullptr) {
-        if (std::string(satir).rfind("VmHWM:", 0) == 0) {
-            kb = std::strtod(satir + 6, nullptr);
-        }
-    }
-    std::fclose(durum);
-    return kb;
-}
-
-// Sets the peak back to the current resident size, so each batch reports its own peak.
-void TepeBellegiSifirla() {
-    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
 }
 
 // The calculator on a batch file: args rows, kind (TTopluTuru), JSON (1) or CSV (0).

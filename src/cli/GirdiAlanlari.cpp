@@ -39,8 +39,9 @@ bool Bosluk(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-// The common texts, without a copy: ASCII digits, sign, point or comma, exponent, blanks around. False for
-// anything else, which the general reading then decides.
+// The common texts, without a copy: ASCII digits with a leading minus and one point or comma, blanks around.
+// False for anything else, which the reading of the table files (SayiBicim::GenelBicimOku), with the whole
+// grammar, then decides.
 bool HizliSayi(QStringView metin, double& sayi) {
     char tampon[64];
     qsizetype bas = 0;
@@ -56,26 +57,18 @@ bool HizliSayi(QStringView metin, double& sayi) {
     }
     qsizetype n = 0;
     bool rakam = false;
+    bool nokta = false;
     for (qsizetype i = bas; i < son; ++i) {
         const char16_t c = metin[i].unicode();
         if (c >= u'0' && c <= u'9') {
             rakam = true;
-        } else if (c == u',') {
-            tampon[n++] = '.';
-            continue;
-        } else if (c != u'.' && c != u'-' && c != u'+' && c != u'e' && c != u'E') {
-            return false;
-        }
-        tampon[n++] = char(c);
-    }
-    // The reading of the table files (SayiBicim::GenelBicimOku) has the grammar; it is used for anything but
-    // plain digits with one optional point.
-    qsizetype i = tampon[0] == '-' ? 1 : 0;
-    bool nokta = false;
-    for (qsizetype j = i; j < n; ++j) {
-        if (tampon[j] == '.' && !nokta) {
+            tampon[n++] = char(c);
+        } else if ((c == u'.' || c == u',') && !nokta) {
             nokta = true;
-        } else if (tampon[j] < '0' || tampon[j] > '9') {
+            tampon[n++] = '.';
+        } else if (c == u'-' && n == 0) {
+            tampon[n++] = '-';
+        } else {
             return false;
         }
     }

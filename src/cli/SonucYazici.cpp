@@ -1,7 +1,7 @@
 #include "cli/SonucYazici.h"
 
 #include "common/SayiBicim.h"
-#include "payroll/Yuvarlama.h"
+#include "payroll/TutarGosterimi.h"
 
 #include <QIODevice>
 
@@ -86,41 +86,27 @@ char* JsonSayisi(char* p, const TAlanDegeri<double>& alan, TSonMetin& son) {
     return alan.Bos ? std::copy_n("null", 4, p) : std::copy_n(alan.Deger ? "1" : "0", 1, p);
 }
 
-void Deger(std::string& tampon, const TAlanDegeri<double>& alan, bool json) {
-    if (alan.Bos) {
-        if (json) {
-            tampon += "null";
-        }
-    } else if (json && !std::isfinite(alan.Deger)) {
-        tampon += "null";
-    } else {
+// A CSV cell: an empty field is an empty cell.
+void CsvDeger(std::string& tampon, const TAlanDegeri<double>& alan) {
+    if (!alan.Bos) {
         Sayi(tampon, alan.Deger);
     }
 }
 
-void Deger(std::string& tampon, const TAlanDegeri<int>& alan, bool json) {
+void CsvDeger(std::string& tampon, const TAlanDegeri<int>& alan) {
     if (alan.Bos) {
-        tampon += json ? "null" : "";
         return;
     }
     char sayi[16];
     tampon.append(sayi, std::to_chars(sayi, sayi + sizeof sayi, alan.Deger).ptr);
 }
 
-[[maybe_unused]] void Deger(std::string& tampon, const TAlanDegeri<bool>& alan, bool json) {
-    tampon += alan.Bos ? (json ? "null" : "") : alan.Deger ? "1" : "0";
+[[maybe_unused]] void CsvDeger(std::string& tampon, const TAlanDegeri<bool>& alan) {
+    tampon += alan.Bos ? "" : alan.Deger ? "1" : "0";
 }
 
-[[maybe_unused]] void Deger(std::string& tampon, const TAlanDegeri<QString>& alan, bool json) {
-    if (json) {
-        if (alan.Bos) {
-            tampon += "null";
-        } else {
-            JsonMetin(tampon, alan.Deger);
-        }
-    } else {
-        CsvMetin(tampon, alan.Deger);
-    }
+[[maybe_unused]] void CsvDeger(std::string& tampon, const TAlanDegeri<QString>& alan) {
+    CsvMetin(tampon, alan.Deger);
 }
 
 void JsonSayi(std::string& tampon, double deger) {
@@ -234,7 +220,7 @@ void CsvSatir(std::string& tampon, const TBordroSatiri& satir) {
         if (i > 0) {
             tampon += ',';
         }
-        Deger(tampon, alan, false);
+        CsvDeger(tampon, alan);
     });
 }
 
@@ -272,7 +258,11 @@ void Json(std::string& tampon, const TSatirlar& satirlar, const TPersonel& perso
             }
             if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, QString>) {
                 tampon.append(yer.get(), p);
-                Deger(tampon, alan, true);
+                if (alan.Bos) {
+                    tampon += "null";
+                } else {
+                    JsonMetin(tampon, alan.Deger);
+                }
                 p = yer.get();
             } else if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, double>) {
                 p = JsonSayisi(p, alan, sonMetinler[size_t(i)]);
@@ -301,7 +291,7 @@ template <class TAlan> QString Gosterim(const TAlan& alan, const TAlanTanimi& ta
     }
     if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, double>) {
         if (tanim.Tip == TAlanTipi::Float) {
-            return SayiBicim::BicimliYaz(Yuvarla(alan.Deger), tanim.DisplayFormat, yerel);
+            return TutarMetni(alan.Deger, tanim.DisplayFormat, yerel);
         }
         return TarihMetni(tanim.Tip, alan.Deger, tanim.DisplayFormat, yerel);
     } else if constexpr (std::is_same_v<std::decay_t<decltype(alan.Deger)>, int>) {

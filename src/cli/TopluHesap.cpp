@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 
+#include <optional>
 #include <vector>
 
 namespace TopluHesap {
@@ -208,8 +209,6 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
         sutunlar.push_back(std::move(s));
     }
     const int maas2Alani = ortam.T.Pers_TMAAS_2.Index();
-    const TAlanTanimi& maas2Tanimi = ortam.T.Pers_TMAAS_2.Tanim();
-    const GirdiAlanlari::TGirdiAlani& maas2Girdisi = *GirdiAlanlari::SutunBul(u"MAAS_2");
 
     // The first employee finds the tables as loaded, the others as a run leaves them.
     const TBaslangic ilkBaslangic = BaslangicOku(ortam);
@@ -265,7 +264,7 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
             }
             TPersonel personel = baslangic.Girdi.Personel;
             ad.clear();
-            int maas1Sutunu = -1;
+            std::optional<TDeger> maas1;
             bool maas2Verildi = false;
             // A cell's message names its column; the row is put before it.
             try {
@@ -275,16 +274,17 @@ int Calistir(THesapOrtami& ortam, const QString& dosya, bool json, TCikti& cikti
                     if (i == adSutunu) {
                         ad = hucre;
                     } else if (!hucre.trimmed().isEmpty()) {
-                        AlanYaz(personel, s.Alan, GirdiAlanlari::Oku(*s.Girdi, *s.Tanim, hucre, s.Baslik));
-                        maas1Sutunu = s.Maas1 ? i : maas1Sutunu;
+                        const TDeger deger = GirdiAlanlari::Oku(*s.Girdi, *s.Tanim, hucre, s.Baslik);
+                        AlanYaz(personel, s.Alan, deger);
+                        if (s.Maas1) {
+                            maas1 = deger;
+                        }
                         maas2Verildi = maas2Verildi || s.Maas2;
                     }
                 }
                 // As with --maas1 alone: the second period's wage follows the first unless it is given.
-                if (maas1Sutunu >= 0 && !maas2Verildi) {
-                    AlanYaz(personel, maas2Alani,
-                            GirdiAlanlari::Oku(maas2Girdisi, maas2Tanimi, okuyucu.Hucreler[size_t(maas1Sutunu)],
-                                               sutunlar[size_t(maas1Sutunu)].Baslik));
+                if (maas1 && !maas2Verildi) {
+                    AlanYaz(personel, maas2Alani, *maas1);
                 }
             } catch (EKomutHatasi& e) {
                 e.Mesaj.prepend(kimlik());

@@ -42,10 +42,15 @@ template <class TYapi> TYapi TarihliKayit(const TYapi& kayit, int ay, int ilkAy,
     if (kayit.TARIHLI_DEGERLER.Bos || metin.isEmpty()) {
         return kayit;
     }
+    // The text is read once for the names it holds, and again only for each of those fields.
+    const QStringList tarihliAlanlar = TarihliDegerler::Alanlar(metin);
     TYapi s = kayit;
     AlanlariGez(s, [&](int, auto& alan, const char* ad, TAlanTipi, int) {
         using T = std::decay_t<decltype(alan.Deger)>;
         if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int>) {
+            if (!tarihliAlanlar.contains(QLatin1String(ad), Qt::CaseInsensitive)) {
+                return;
+            }
             for (const TTarihliDeger& t :
                  TarihliDegerler::Kapsamda(TarihliDegerler::Oku(metin, QString::fromLatin1(ad)), ilkAy, sonAy)) {
                 if (t.Ay <= ay) {
@@ -435,7 +440,7 @@ void TBordroHesabi::IsvereneMaliyetHesapla() {
 void TBordroHesabi::AyHesapla(const TYilGirdisi& girdi, int ay, TBordroSatiri& satir) {
     const TDonem& donem = girdi.AyinDonemi(ay);
     if (FDonemTarihli[ay <= 6 ? 0 : 1]) {
-        DonemAyarla(AyinKaydi(donem, ay));
+        DonemAyarla(FTarihliDonemler[size_t(ay - 1)]);
     } else if (ay == 1 || &donem != &girdi.AyinDonemi(ay - 1)) {
         DonemAyarla(donem);
     }
@@ -552,10 +557,12 @@ TYilSonucu TBordroHesabi::YillikHesapla(const TYilGirdisi& girdi) {
     FGrupTarihli = !girdi.Grup.TARIHLI_DEGERLER.Deger.isEmpty();
     YillikAsgariUcret = 0;
     for (int ay = 1; ay <= 12; ++ay) {
-        const TDonem& donem = girdi.AyinDonemi(ay);
-        YillikAsgariUcret =
-            YillikAsgariUcret +
-            (FDonemTarihli[ay <= 6 ? 0 : 1] ? double(AyinKaydi(donem, ay).MATRAH_TABAN) : double(donem.MATRAH_TABAN));
+        const TDonem* donem = &girdi.AyinDonemi(ay);
+        if (FDonemTarihli[ay <= 6 ? 0 : 1]) {
+            FTarihliDonemler[size_t(ay - 1)] = AyinKaydi(*donem, ay);
+            donem = &FTarihliDonemler[size_t(ay - 1)];
+        }
+        YillikAsgariUcret = YillikAsgariUcret + double(donem->MATRAH_TABAN);
     }
     try {
         for (int ay = 1; ay <= 12; ++ay) {

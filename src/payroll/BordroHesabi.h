@@ -146,6 +146,8 @@ private:
     bool FCirak = false;
     // The periods and the group of the run that have dated values, so a month gets a record of its own.
     std::array<bool, 2> FDonemTarihli{};
+    // The month records of the periods with dated values, made once per run.
+    std::array<TDonem, 12> FTarihliDonemler;
     bool FGrupTarihli = false;
 };
 

@@ -150,7 +150,7 @@ TEST_F(AsgariUcretIstisnasiTest, ThePeriodWithoutTheExemptionKeepsTheAllowance) 
     EXPECT_TRUE(T.Bordro_T.Deger(6, T.Bordro_TDMVR_ISTISNASI.Index()).Bos);
 }
 
-// With the exemptions off the fast search stays the plain one.
+// With the exemptions of the month taken off the tax and the duty, the fast search still gives the plain result.
 TEST_F(AsgariUcretIstisnasiTest, TheFastSearchWithExemptionsGivesThePlainResult) {
     for (double hedef : {1000.0, 28075.5, 40207.53, 123456.78, 987654.32}) {
         SCOPED_TRACE(hedef);
