@@ -88,6 +88,11 @@ QLabel* Etiket(const QString& metin, QWidget* ebeveyn, QWidget* sahip = nullptr)
     return etiket;
 }
 
+// A period by its month code (AYKODU): 1 for January to June, 7 for July to December.
+QString DonemAdi(int ayKodu) {
+    return ayKodu == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)") : QStringLiteral("1.Dönem (Ocak-Haziran)");
+}
+
 } // namespace
 
 QString PencereBasligi(const QString& programAdi, const QString& surum) {
@@ -551,8 +556,8 @@ QWidget* TAnaFormF::SabitlerSayfasi() {
     auto* sayfa = new QWidget(this);
     sTabControl1 = new QTabBar(sayfa);
     sTabControl1->setObjectName(QStringLiteral("sTabControl1"));
-    sTabControl1->addTab(QStringLiteral("1.Dönem (Ocak-Haziran)"));
-    sTabControl1->addTab(QStringLiteral("2.Dönem (Temmuz-Aralık)"));
+    sTabControl1->addTab(DonemAdi(1));
+    sTabControl1->addTab(DonemAdi(7));
     sTabControl1->setExpanding(false);
     sTabControl1->setAccessibleName(QStringLiteral("Dönem"));
     connect(sTabControl1, &QTabBar::currentChanged, this, &TAnaFormF::sTabControl1Change);
@@ -847,12 +852,11 @@ void TAnaFormF::FormShow() {
     UcretHesapExecute(UcretHesap);
     FormatlariAyarla();
     VeriDosyalari::TYuklemeSecenekleri secenekler;
-    secenekler.SeciliDonem = sTabControl1->currentIndex() == 1 ? 7 : 1;
+    secenekler.SeciliDonem = GosterilenAyKodu();
     const VeriDosyalari::TYuklemeSonucu yukleme =
         VeriDosyalari::Yukle(T, NvGenelCmp->VeriDizini(), NvStorage1, secenekler, NvGenelCmp->TemelDizini());
     sTabControl1Change();
     SigortaGrupDoldur();
-    HazirYilMenusunuDoldur();
     T.Pers_T.Open();
     T.Bordro_T.Open();
     TemizleExecute(this);
@@ -909,7 +913,7 @@ void TAnaFormF::sTabControl1Change() {
         T.YsAyar_T.Post();
     }
     if (T.YsAyar_T.Active()) {
-        T.YsAyar_T.Locate(QStringLiteral("AYKODU"), sTabControl1->currentIndex() == 1 ? 7 : 1);
+        T.YsAyar_T.Locate(QStringLiteral("AYKODU"), GosterilenAyKodu());
     }
 }
 
@@ -998,6 +1002,10 @@ TYasalSabitGuncelle& TAnaFormF::YasalSabitGuncelleyici() {
 
 int TAnaFormF::GosterilenDonem() const {
     return sTabControl1->currentIndex() == 0 ? 1 : 2;
+}
+
+int TAnaFormF::GosterilenAyKodu() const {
+    return GosterilenDonem() == 2 ? 7 : 1;
 }
 
 TPanelFiltreA* TAnaFormF::MesgulBasla() {
@@ -1103,9 +1111,7 @@ void TAnaFormF::AgiGrubunuAyarla() {
     for (int k = 0; k < T.YsAyar_T.RecordCount(); ++k) {
         const TDeger& istisna = T.YsAyar_T.Deger(k, T.YsAyar_TAU_ISTISNASI.Index());
         const int kod = int(T.YsAyar_T.Deger(k, T.YsAyar_TAYKODU.Index()).Sayi);
-        const QString donem =
-            kod == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)") : QStringLiteral("1.Dönem (Ocak-Haziran)");
-        (!istisna.Bos && istisna.Sayi == 1 ? istisnali : agili) << donem;
+        (!istisna.Bos && istisna.Sayi == 1 ? istisnali : agili) << DonemAdi(kod);
     }
     const bool acik = T.YsAyar_T.RecordCount() == 0 || !agili.isEmpty();
     // The group as a whole, so the rule of the allowance's own check box still holds inside it.
@@ -1124,8 +1130,7 @@ void TAnaFormF::AgiGrubunuAyarla() {
 }
 
 void TAnaFormF::KuralIpuclariniAyarla() {
-    const QString donem = T.YsAyar_TAYKODU.AsInteger() == 7 ? QStringLiteral("2.Dönem (Temmuz-Aralık)")
-                                                            : QStringLiteral("1.Dönem (Ocak-Haziran)");
+    const QString donem = DonemAdi(T.YsAyar_TAYKODU.AsInteger());
     const bool kayit = T.YsAyar_T.Active() && !T.YsAyar_T.IsEmpty();
     const bool besIndirilmez = kayit && !T.YsAyar_TBES_INDIRIMI.IsNull() && T.YsAyar_TBES_INDIRIMI.AsInteger() == 0;
     const bool yeniSigorta = kayit && !T.YsAyar_TOZEL_SIGORTA_ORANI.IsNull();
@@ -1153,7 +1158,12 @@ void TAnaFormF::KuralIpuclariniAyarla() {
 void TAnaFormF::TarihliIpuclariniAyarla(const QList<TDBEdit*>& editorler) {
     for (TDBEdit* e : editorler) {
         const QString ozet = TTarihliDegerTablosu::Ozet(TarihliDegerler::Oku(e->Alan()));
-        e->setToolTip(ozet);
+        // The editor's own help, as built, stays first.
+        if (!e->property("kendiIpucu").isValid()) {
+            e->setProperty("kendiIpucu", e->toolTip());
+        }
+        const QString kendi = e->property("kendiIpucu").toString();
+        e->setToolTip(kendi.isEmpty() || ozet.isEmpty() ? kendi + ozet : kendi + u'\n' + ozet);
         // A field with later values is marked, so the first month's value is not mistaken for the whole period's.
         e->setProperty("tarihli", !ozet.isEmpty());
         e->setStyleSheet(ozet.isEmpty() ? QString() : QStringLiteral("TDBEdit { border: 2px solid #C07000; }"));

@@ -76,6 +76,8 @@ protected:
 private:
     // What the web update sees of the window.
     int GosterilenDonem() const override;
+    // The month code (AYKODU) of the period tab shown: 1 or 7.
+    int GosterilenAyKodu() const;
     TPanelFiltreA* MesgulBasla() override;
     void MesgulBitir() override;
     TBellekTablo& YasalSabitTablosu() override;

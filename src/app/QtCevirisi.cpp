@@ -1,5 +1,7 @@
 #include "app/QtCevirisi.h"
 
+#include "common/SayiBicim.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -7,7 +9,7 @@
 
 QTranslator* QtCevirisiYukle(QCoreApplication& uygulama) {
     auto* ceviri = new QTranslator(&uygulama);
-    if (!ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!ceviri->load(SayiBicim::TurkceYerel(), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete ceviri;
         return nullptr;

@@ -20,9 +20,12 @@ void Bildir(const TSonuc& sonuc) {
 
 } // namespace
 
+QString YerlesimUzantisi(TYerlesimTuru tur) {
+    return tur == TYerlesimTuru::Orjinal ? QStringLiteral("_o.ini") : QStringLiteral(".ini");
+}
+
 QString VeriKlasoruYerlesimAdi(const QString& veriDizini, const TNVRXDBGrid& grid, TYerlesimTuru tur) {
-    return veriDizini + grid.window()->objectName() + u'_' + grid.objectName() +
-           (tur == TYerlesimTuru::Orjinal ? QStringLiteral("_o.ini") : QStringLiteral(".ini"));
+    return veriDizini + grid.window()->objectName() + u'_' + grid.objectName() + YerlesimUzantisi(tur);
 }
 
 TGridKomutYeri VeriKlasoruYeri(const QString& veriDizini, const QString& aktarimDizini) {

@@ -33,6 +33,8 @@ struct TGridKomutYeri {
     bool YuklemeyiBildir = false;
 };
 
+// The end of a layout's file name: "_o.ini" for the original layout, ".ini" for the user's.
+QString YerlesimUzantisi(TYerlesimTuru tur);
 // The data-folder rule of the main window's menu and the detail window: data folder + window name + "_" + grid
 // name, "_o" for the original layout, + ".ini".
 QString VeriKlasoruYerlesimAdi(const QString& veriDizini, const TNVRXDBGrid& grid, TYerlesimTuru tur);

@@ -11,6 +11,7 @@
 #include "grid/TabloYerlesim.h"
 #include "widgets/GenelU.h"
 #include "widgets/VeriKaynagi.h"
+#include "widgets/Yazilar.h"
 
 #include <QAction>
 #include <QDir>
@@ -107,7 +108,7 @@ TK_BordroF::TK_BordroF(TVeriKaynagi* bordroKaynagi, TVeriKaynagi* persKaynagi, c
       Kopyala(new QAction(QStringLiteral("Kopyala"), this)), FPersKaynagi(persKaynagi), FVeriDizini(veriDizini) {
     setObjectName(QStringLiteral("K_BordroF"));
     setFixedSize(833, 439);
-    const QFont yazi(QStringLiteral("Tahoma"), 8, QFont::Bold);
+    const QFont yazi = Yazilar::Pencere();
     setFont(yazi);
 
     auto* baslik = new QFrame(this);
@@ -115,10 +116,7 @@ TK_BordroF::TK_BordroF(TVeriKaynagi* bordroKaynagi, TVeriKaynagi* persKaynagi, c
     baslik->setFixedHeight(40);
     auto* baslikDuzeni = new QHBoxLayout(baslik);
     auto* etiket = new QLabel(QStringLiteral("Hesaplama Detayları"), baslik);
-    QFont buyuk(QStringLiteral("Tahoma"));
-    buyuk.setPixelSize(19);
-    buyuk.setBold(true);
-    etiket->setFont(buyuk);
+    etiket->setFont(Yazilar::Piksel(19));
     Kapat->setObjectName(QStringLiteral("Kapat"));
     Kapat->setShortcut(Qt::Key_Escape);
     connect(Kapat, &QAction::triggered, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "common/DosyaIslemleri.h"
 #include "common/Kodlama.h"
+#include "common/SayiBicim.h"
 #include "grid/GridKomutlari.h"
 #include "grid/NVRXDBGrid.h"
 #include "grid/Nv_SecCiktiU.h"
@@ -35,7 +36,7 @@ QPointer<TK_NvRxDBGridGenelF>& TekForm() {
 }
 
 QDate Sifirinci() {
-    return {1899, 12, 30};
+    return GunSayisindanTarih(0).date();
 }
 
 // Calls its function when the watched window closes, or when Esc is pressed in the watched editor.
@@ -121,7 +122,7 @@ TK_NvRxDBGridGenelF::TK_NvRxDBGridGenelF(TNVRXDBGrid* sahip) : QWidget(sahip, Qt
     TarihPenceresi->setWindowTitle(QStringLiteral("Tarihi Girişi"));
     GroupDATE = new QGroupBox(TarihPenceresi);
     GroupDATE->setObjectName(QStringLiteral("GroupDATE"));
-    const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    const QLocale turkce = SayiBicim::TurkceYerel();
     DBDateEditDATE = new QDateEdit(GroupDATE);
     DBDateEditDATE->setObjectName(QStringLiteral("DBDateEditDATE"));
     DBDateEditDATE->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -324,8 +325,7 @@ TGridKomutYeri TK_NvRxDBGridGenelF::KomutYeri() {
         if (genel == nullptr) {
             return QString();
         }
-        return GridKlasoru(*genel) + YerlesimAdi(grid, kayit) +
-               (tur == TYerlesimTuru::Orjinal ? QStringLiteral("_o.ini") : QStringLiteral(".ini"));
+        return GridKlasoru(*genel) + YerlesimAdi(grid, kayit) + YerlesimUzantisi(tur);
     };
     yer.AktarimTabanAdi = &AktarimTabanAdi;
     yer.AktarimOncesi = [](TNVRXDBGrid& grid) {

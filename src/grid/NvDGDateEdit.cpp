@@ -1,11 +1,13 @@
 #include "grid/NvDGDateEdit.h"
 
+#include "common/SayiBicim.h"
+
 #include <QCalendarWidget>
 
 namespace {
 
 QDate Sifirinci() {
-    return {1899, 12, 30};
+    return GunSayisindanTarih(0).date();
 }
 
 } // namespace
@@ -16,7 +18,7 @@ TNvDGDateEdit::TNvDGDateEdit(TNVRXDBGrid& grid, QWidget* ebeveyn) : TNvDGTarihTa
     setCalendarPopup(true);
     setMinimumDate(Sifirinci());
     setSpecialValueText(QStringLiteral(" "));
-    setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    setLocale(SayiBicim::TurkceYerel());
 }
 
 void TNvDGDateEdit::AlandanGoster(const TAlan& alan) {

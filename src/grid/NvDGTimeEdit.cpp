@@ -1,9 +1,11 @@
 #include "grid/NvDGTimeEdit.h"
 
+#include "common/SayiBicim.h"
+
 TNvDGTimeEdit::TNvDGTimeEdit(TNVRXDBGrid& grid, QWidget* ebeveyn) : TNvDGTarihTabani<QTimeEdit>(grid, ebeveyn) {
     setObjectName(QStringLiteral("NvDGTimeEdit"));
     setDisplayFormat(QStringLiteral("HH:mm"));
-    setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    setLocale(SayiBicim::TurkceYerel());
 }
 
 void TNvDGTimeEdit::AlandanGoster(const TAlan& alan) {
@@ -14,5 +16,5 @@ void TNvDGTimeEdit::AlandanGoster(const TAlan& alan) {
 void TNvDGTimeEdit::AlanaYaz(const TAlan& alan) {
     // A time stamp keeps its day.
     const QDateTime eski = alan.AsDateTime();
-    alan.SetAsDateTime(QDateTime(eski.isValid() ? eski.date() : QDate(1899, 12, 30), time()));
+    alan.SetAsDateTime(QDateTime((eski.isValid() ? eski : GunSayisindanTarih(0)).date(), time()));
 }

@@ -170,6 +170,27 @@ TEST_F(HazirYilTest, ThePagesShowTheLaterValuesOfAPeriodAndAGroupAndEditThem) {
     EXPECT_EQ(Bul<TDBEdit>("EditISV_5510IND_ORANI")->toolTip(), u"Şubat ayından itibaren: 4"_s);
 }
 
+// An editor with help of its own keeps it; its later values are told under it.
+TEST_F(HazirYilTest, AnEditorsOwnHelpStaysWithItsLaterValues) {
+    TAnaFormF& w = Ac();
+    QTest::keyClick(&w, Qt::Key_F6);
+    TDBEdit* destek = Bul<TDBEdit>("EditAU_DESTEK_TUTARI");
+    const QString kendi = u"Asgari ücret desteği: işverene sigortalı başına aylık tutar (30 gün); boş: destek yok."_s;
+    EXPECT_EQ(destek->toolTip(), kendi) << destek->toolTip().toStdString();
+
+    w.Tablolar().YsAyar_T.Edit();
+    TarihliDegerler::Yaz(w.Tablolar().YsAyar_TAU_DESTEK_TUTARI, {{4, 1000}});
+    w.Tablolar().YsAyar_T.Post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(destek->toolTip(), kendi + u"\nNisan ayından itibaren: 1000"_s) << destek->toolTip().toStdString();
+
+    w.Tablolar().YsAyar_T.Edit();
+    TarihliDegerler::Yaz(w.Tablolar().YsAyar_TAU_DESTEK_TUTARI, {});
+    w.Tablolar().YsAyar_T.Post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(destek->toolTip(), kendi) << destek->toolTip().toStdString();
+}
+
 TEST_F(HazirYilTest, TheInputsTellWhichPensionAndInsuranceRuleTheShownPeriodUses) {
     TAnaFormF& w = Ac();
     TDBEdit* bes = Bul<TDBEdit>("EditBIREYSEL_EMEKLILIK");
