@@ -76,8 +76,6 @@ QString Neden(TSinif sinif) {
         return QStringLiteral("Sunucunun sertifikası kabul edilmedi");
     case TSinif::TlsYok:
         return QStringLiteral("Sunucu şifreli bağlantıyı (TLS) kabul etmedi");
-    case TSinif::DiskDolu:
-        return QStringLiteral("Diskte yer kalmadı");
     case TSinif::AdresGecersiz:
         return QStringLiteral("Sunucu adresi ayarı geçersiz");
     case TSinif::SunucuReddetti:

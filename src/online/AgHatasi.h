@@ -18,7 +18,6 @@ enum class TSinif {
     DosyaYok,   // the file is not on the server
     Sertifika,  // the server's certificate is not trusted, or TLS could not be set up
     TlsYok,     // the server does not offer the TLS it is required to
-    DiskDolu,
     AdresGecersiz,
     SunucuReddetti, // an HTTP error status
     Iptal,

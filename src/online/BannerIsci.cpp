@@ -28,13 +28,13 @@ private:
     TBannerIsci& FIsci;
 };
 
-TBannerIsci::TBannerIsci(const QString& veriDizini, const TAgAyarlari& ag) : FVeriDizini(veriDizini), FAg(ag) {}
+TBannerIsci::TBannerIsci(const QString& veriDizini) : FVeriDizini(veriDizini) {}
 
 TBannerIsci::~TBannerIsci() {
     Durdur();
 }
 
-bool TBannerIsci::Baslat(const QString& servisUrl, TTeslim teslim) {
+bool TBannerIsci::Baslat(const QString& servisUrl, const TAgAyarlari& ag, TTeslim teslim) {
     {
         std::lock_guard kilit(FKilit);
         if (FBasladi || FDurduruldu) {
@@ -42,6 +42,7 @@ bool TBannerIsci::Baslat(const QString& servisUrl, TTeslim teslim) {
         }
         FBasladi = true;
     }
+    FAg = ag;
     FCalisiyor = true;
     FIs = std::jthread([this, servisUrl, teslim = std::move(teslim)] {
         Calis(servisUrl, teslim);

@@ -34,15 +34,14 @@ public:
     static constexpr qint64 EnBuyukYanit = YanitSinirlari::ServisYaniti;
     static constexpr qint64 EnBuyukBanner = YanitSinirlari::BannerDosyasi;
 
-    explicit TBannerIsci(const QString& veriDizini, const TAgAyarlari& ag = {});
+    explicit TBannerIsci(const QString& veriDizini);
     ~TBannerIsci(); // stops and waits, like Durdur
     TBannerIsci(const TBannerIsci&) = delete;
     TBannerIsci& operator=(const TBannerIsci&) = delete;
 
-    // Starts the one run of this program run. False when a run was started before or the worker was stopped.
-    bool Baslat(const QString& servisUrl, TTeslim teslim);
-    // The network settings of the runs started from now on; set before Baslat.
-    void AgAyarla(const TAgAyarlari& ag) { FAg = ag; }
+    // Starts the one run of this program run with those network settings. False when a run was started before or
+    // the worker was stopped; the settings of the run stay as they were then.
+    bool Baslat(const QString& servisUrl, const TAgAyarlari& ag, TTeslim teslim);
     bool Basladi() const { return FBasladi; }
     bool Calisiyor() const { return FCalisiyor; }
 
@@ -61,7 +60,7 @@ private:
     void Calis(const QString& servisUrl, const TTeslim& teslim);
 
     QString FVeriDizini;
-    TAgAyarlari FAg;
+    TAgAyarlari FAg; // set by Baslat before the worker starts, read by the worker only
     std::mutex FKilit;
     TCurlIstemci* FIstemci = nullptr; // guarded by FKilit
     bool FDurduruldu = false;         // guarded by FKilit

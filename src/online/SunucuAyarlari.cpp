@@ -114,9 +114,9 @@ TSonuc TSunucuAyarlari::WebAdresi(const QString& anahtar, const QString& deger) 
     if (deger.trimmed().isEmpty()) {
         return TSonuc::Tamam();
     }
-    const QUrl adres(deger.trimmed(), QUrl::StrictMode);
-    if (!adres.isValid() || adres.host().isEmpty() || !Sema(adres, {"http", "https"})) {
-        return Gecersiz(anahtar, deger);
-    }
-    return TSonuc::Tamam();
+    return WebAdresiMi(QUrl(deger.trimmed(), QUrl::StrictMode)) ? TSonuc::Tamam() : Gecersiz(anahtar, deger);
+}
+
+bool TSunucuAyarlari::WebAdresiMi(const QUrl& adres) {
+    return adres.isValid() && !adres.host().isEmpty() && Sema(adres, {"http", "https"});
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QUrl;
 class TIniBelge;
 
 // The endpoints of the online services, the FTP account and how the network is reached, from section
@@ -46,4 +47,6 @@ struct TSunucuAyarlari {
     TSonuc AgAyarlari(TAgAyarlari& ag) const;
     // An http or https URL with a host; an empty value passes, and its service treats it as not configured.
     static TSonuc WebAdresi(const QString& anahtar, const QString& deger);
+    // Whether the URL is valid, http or https, and names a host.
+    static bool WebAdresiMi(const QUrl& adres);
 };

@@ -83,8 +83,7 @@ void TBannerServisi::BannerKontrol() {
     if (url.trimmed().isEmpty() || !adres || !sunucular.AgAyarlari(ag)) {
         return;
     }
-    FIsci.AgAyarla(ag);
-    FIsci.Baslat(url.trimmed(), [this](const TBannerSonucu& sonuc) { Teslim(sonuc); });
+    FIsci.Baslat(url.trimmed(), ag, [this](const TBannerSonucu& sonuc) { Teslim(sonuc); });
 }
 
 void TBannerServisi::KapanistaDurdur() {

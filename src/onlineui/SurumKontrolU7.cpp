@@ -34,11 +34,6 @@ QLabel* DegerEtiketi(const char* ad, const char* renk, QWidget* ebeveyn) {
     return etiket;
 }
 
-bool WebAdresi(const QUrl& adres) {
-    return adres.isValid() && !adres.host().isEmpty() &&
-           (adres.scheme() == QStringLiteral("http") || adres.scheme() == QStringLiteral("https"));
-}
-
 } // namespace
 
 TSurumKontrolF::TSurumKontrolF(QWidget* ebeveyn) : QDialog(ebeveyn) {
@@ -290,7 +285,7 @@ void TSurumKontrolF::BtnGuncelleClick() {
     // Only a web address goes to the desktop: a link naming a program or a local file is not acted on at all.
     if (!DwnlAdres.trimmed().isEmpty()) {
         const QUrl adres(DwnlAdres.trimmed(), QUrl::StrictMode);
-        if (WebAdresi(adres)) {
+        if (TSunucuAyarlari::WebAdresiMi(adres)) {
             AdresAc(adres);
         }
         return;
@@ -307,7 +302,7 @@ void TSurumKontrolF::BtnGuncelleClick() {
     }
     // The id has never been filled; the page gets it empty.
     const QUrl haber(sunucu + u'/' + HaberYolu.arg(QString(), FKullanilanSurum.mid(2)));
-    if (!WebAdresi(haber)) {
+    if (!TSunucuAyarlari::WebAdresiMi(haber)) {
         BilgiVer(TSunucuAyarlari::Gecersiz(QStringLiteral("HABER_SUNUCU"), HaberSunucu).Hata);
         return;
     }

@@ -158,6 +158,7 @@ TSonuc TYasalSabitGuncelle::Indir(TPanelFiltreA* panel, QByteArray& icerik) {
     FIstemci = nullptr;
     return sonuc;
 }
+
 TSonuc TYasalSabitGuncelle::Aktar(int donem) {
     TNvStorage& depo = FHedef.AyarDeposu();
     TSonuc sonuc =
@@ -171,10 +172,10 @@ TSonuc TYasalSabitGuncelle::Aktar(int donem) {
     if (!sonuc) {
         // The stored date stays the one of the last update that was written.
         depo.DegerAyarla(TarihAdi, onceki);
-        Q_EMIT SabitlerGuncellendi();
-        return sonuc;
     }
     Q_EMIT SabitlerGuncellendi();
-    BilgiVer(QStringLiteral("Yasal sabitler WEB den güncellendi."), 2, FHedef.BalonHedefi());
-    return TSonuc::Tamam();
+    if (sonuc) {
+        BilgiVer(QStringLiteral("Yasal sabitler WEB den güncellendi."), 2, FHedef.BalonHedefi());
+    }
+    return sonuc;
 }

@@ -25,5 +25,8 @@ void ErisimRoluAyarla(const char* sinifAdi, QAccessible::Role rol) {
     if (Roller().isEmpty()) {
         QAccessible::installFactory(Fabrika);
     }
-    Roller().insert(QString::fromLatin1(sinifAdi), rol);
+    const QString sinif = QString::fromLatin1(sinifAdi);
+    if (!Roller().contains(sinif)) {
+        Roller().insert(sinif, rol);
+    }
 }

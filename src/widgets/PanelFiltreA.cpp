@@ -10,8 +10,8 @@ TPanelFiltreA::TPanelFiltreA(const QString& mesaj, QWidget* pencere) : QFrame(pe
     setFrameShadow(QFrame::Raised);
     setLineWidth(2);
     setAutoFillBackground(true);
-    resize(300, 74);
-    move((pencere->width() - 300) / 2, (pencere->height() - 74) / 2);
+    resize(Genislik, Yukseklik);
+    move((pencere->width() - Genislik) / 2, (pencere->height() - Yukseklik) / 2);
     FEtiket->setText(mesaj);
     FEtiket->setAlignment(Qt::AlignCenter);
     FEtiket->setWordWrap(true);
@@ -46,12 +46,12 @@ QPushButton* TPanelFiltreA::VazgecEkle() {
     duzen->addWidget(FVazgec, 0, Qt::AlignHCenter);
 
     QWidget* pencere = parentWidget();
-    const int yukseklik = 74 + FIlerleme->sizeHint().height() + FVazgec->sizeHint().height() + 8;
+    const int yukseklik = Yukseklik + FIlerleme->sizeHint().height() + FVazgec->sizeHint().height() + 8;
     const QPoint orta = pencere->mapToGlobal(QPoint(pencere->width() / 2, pencere->height() / 2));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(Mesaj());
-    resize(300, yukseklik);
-    move(orta - QPoint(150, yukseklik / 2));
+    resize(Genislik, yukseklik);
+    move(orta - QPoint(Genislik / 2, yukseklik / 2));
     // A window of its own is not disabled with the window below it; the flag it took over as a child goes.
     setEnabled(true);
     show();

@@ -12,6 +12,9 @@ class TPanelFiltreA : public QFrame {
 
 public:
     static inline const QString Ad = QStringLiteral("PanelFILTRE");
+    // The size with the message alone.
+    static constexpr int Genislik = 300;
+    static constexpr int Yukseklik = 74;
 
     TPanelFiltreA(const QString& mesaj, QWidget* pencere);
     QString Mesaj() const;

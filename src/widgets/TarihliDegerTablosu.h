@@ -38,7 +38,7 @@ public:
     QComboBox* AyKutusu(int satir) const;
     QLineEdit* DegerKutusu(int satir) const;
 
-    // "Eylül'den: 2,25" for the field's values, one a line; empty without any.
+    // "Eylül ayından itibaren: 2,25" for each of the field's values, one a line; empty without any.
     static QString Ozet(const TTarihliListe& liste);
     static QString AyAdi(int ay);
 
